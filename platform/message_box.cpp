@@ -1,0 +1,24 @@
+#include "message_box.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+
+namespace {
+
+QString ApplicationTitle()
+{
+    const QString fileName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    const QString title = fileName.section(u'.', 0, 0).toLower();
+    return title.left(1).toUpper() + title.mid(1);
+}
+
+} // namespace
+
+void ShowMessage(const QString& text)
+{
+    // Without a parent the box is centred on the screen, and exec() makes it application
+    // modal, so the window takes no input until the box is closed.
+    QMessageBox box(QMessageBox::NoIcon, ApplicationTitle(), text, QMessageBox::Ok);
+    box.exec();
+}

@@ -1,0 +1,32 @@
+#include "random.h"
+
+#include <chrono>
+#include <random>
+
+namespace {
+
+std::mt19937& Generator()
+{
+    static std::mt19937 generator;
+    return generator;
+}
+
+} // namespace
+
+void Randomize()
+{
+    const auto reading = std::chrono::system_clock::now().time_since_epoch().count();
+    SetRandomSeed(static_cast<std::uint32_t>(reading));
+}
+
+void SetRandomSeed(std::uint32_t seed)
+{
+    Generator().seed(seed);
+}
+
+std::int32_t Random(std::int32_t range)
+{
+    if (range <= 0)
+        return 0;
+    return std::uniform_int_distribution<std::int32_t>(0, range - 1)(Generator());
+}

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Installs every Debian 12 package that building, testing and running Bruchtrainer needs.
+# Safe to run again: apt-get only adds what is missing.
+set -euo pipefail
+
+packages=(
+  # build
+  cmake g++ make dpkg-dev file
+  qt6-base-dev qt6-base-dev-tools
+  # tests
+  libgtest-dev googletest
+  xvfb xauth x11-utils xdotool imagemagick
+  clang libclang-rt-14-dev valgrind
+  desktop-file-utils appstream
+  # the window's fonts: a Tahoma-compatible face and free sans faces with umlauts
+  fonts-wine fonts-dejavu-core fonts-liberation2 fontconfig
+)
+
+sudo=()
+if [ "$(id -u)" -ne 0 ]; then sudo=(sudo); fi
+
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get update
+"${sudo[@]}" apt-get install -y --no-install-recommends "${packages[@]}"

@@ -1,0 +1,115 @@
+#include "tform1.h"
+
+#include "application.h"
+#include "colours.h"
+#include "conversions.h"
+#include "design_fonts.h"
+#include "message_box.h"
+
+namespace {
+
+void ShowNumber(QLineEdit* field, std::int32_t value)
+{
+    field->setText(QString::fromStdString(IntToStr(value)));
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent)
+{
+    LoadDesignFonts();
+    setupUi(this);
+    setBackgroundRole(clBtnFace);
+    FormCreate();
+}
+
+void TForm1::FormCreate()
+{
+    Round.ResetRound();
+    Button1->setText(QStringLiteral("Start"));
+    Button2->setEnabled(false);
+    Button5->hide();
+}
+
+void TForm1::Button1Click()
+{
+    Round.NewExercise();
+    const TExercise& exercise = Round.Exercise();
+    ShowNumber(Edit1, exercise.Whole);
+    ShowNumber(Edit2, exercise.Numerator);
+    ShowNumber(Edit3, exercise.Denominator);
+    Button1->setText(QStringLiteral("Neue Aufgabe"));
+    Button1->setEnabled(false);
+    Button2->setEnabled(true);
+    Edit6->clear();
+    Edit4->clear();
+    Edit5->clear();
+    // The solution button belongs to the exercise just judged wrong, never to a new one.
+    Button5->hide();
+}
+
+void TForm1::Button2Click()
+{
+    const TCheckOutcome outcome =
+        Round.CheckAnswer(Edit4->text().toStdString(), Edit5->text().toStdString());
+    switch (outcome) {
+    case TCheckOutcome::coNotNumbers:
+        ShowMessage(QStringLiteral("Bitte nur Zahlen eingeben!"));
+        return;
+    case TCheckOutcome::coCorrect:
+    case TCheckOutcome::coGoalReached:
+        ShowVerdict(QStringLiteral("Richtig"), clGreen);
+        ShowScore();
+        if (outcome == TCheckOutcome::coGoalReached) {
+            ShowMessage(QStringLiteral("Du hast es geschafft, ")
+                        + QString::fromStdString(IntToStr(Round.Attempts()))
+                        + QStringLiteral(" Versuche"));
+            FormCreate();
+            ShowScore();
+        }
+        break;
+    case TCheckOutcome::coWrong:
+        ShowVerdict(QStringLiteral("FALSCH"), clRed);
+        ShowScore();
+        Button5->show();
+        break;
+    }
+    Button1->setEnabled(true);
+    Button2->setEnabled(false);
+}
+
+void TForm1::Button3Click()
+{
+    Application.Terminate();
+}
+
+void TForm1::Button4Click()
+{
+    Round.NewRound();
+    ShowScore();
+    Button1Click();
+}
+
+void TForm1::Button5Click()
+{
+    const TFraction solution = Round.Solution();
+    ShowNumber(Edit4, solution.Numerator);
+    ShowNumber(Edit5, solution.Denominator);
+    Button5->hide();
+}
+
+void TForm1::ShowVerdict(const QString& verdict, const QColor& colour)
+{
+    Edit6->setText(verdict);
+    QPalette palette = Edit6->palette();
+    palette.setColor(QPalette::Text, colour);
+    Edit6->setPalette(palette);
+}
+
+void TForm1::ShowScore()
+{
+    ShowNumber(Edit7, Round.Points());
+    ProgressBar1->setValue(Round.Points());
+    ProgressBar1->repaint();
+}
