@@ -20,6 +20,9 @@ TForm1::TForm1(QWidget* parent)
 {
     LoadDesignFonts();
     setupUi(this);
+    // uic drops a text of blanks only, so the fields that start out holding one blank get it here.
+    for (QLineEdit* field : {Edit1, Edit4, Edit6, Edit7})
+        field->setText(QStringLiteral(" "));
     setBackgroundRole(clBtnFace);
     FormCreate();
 }

@@ -1,0 +1,27 @@
+#include "message_box_answerer.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+
+MessageBoxAnswerer::MessageBoxAnswerer(std::function<void()> whileShown)
+    : WhileShown(std::move(whileShown))
+{
+    connect(&Poll, &QTimer::timeout, this, &MessageBoxAnswerer::AnswerOpenBox);
+    Poll.start(5);
+}
+
+void MessageBoxAnswerer::AnswerOpenBox()
+{
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible())
+        return;
+    Box seen{box->windowTitle(), box->text(), {}, box->frameGeometry().center()};
+    for (QAbstractButton* button : box->buttons())
+        seen.Buttons << button->text();
+    Boxes << seen;
+    if (WhileShown)
+        WhileShown();
+    QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+}

@@ -1,0 +1,368 @@
+#include "learner.h"
+#include "message_box_answerer.h"
+#include "tform1.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTest>
+
+#include <memory>
+
+// Drives the real window as a learner does and reads what its controls show.
+class TForm1Test : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void controlsAsDesigned_data();
+    void controlsAsDesigned();
+    void windowAsDesigned();
+    void tabOrder_data();
+    void tabOrder();
+    void buttonStatesAndScore_data();
+    void buttonStatesAndScore();
+    void verdictColours();
+    void refusedEntryChangesNothing_data();
+    void refusedEntryChangesNothing();
+    void roundEndsAtTenPoints_data();
+    void roundEndsAtTenPoints();
+    void solutionAfterWrongAnswer();
+
+private:
+    std::unique_ptr<TForm1> Form;
+    std::unique_ptr<Learner> Pupil;
+};
+
+void TForm1Test::init()
+{
+    // A handler bound to no slot, or any other complaint of Qt's, fails the test. The offscreen
+    // platform itself notes that it cannot pass size hints on whenever a message box is sized.
+    QTest::failOnWarning(QRegularExpression(
+        QStringLiteral("^(?!This plugin does not support propagateSizeHints\\(\\)$)")));
+    Form = std::make_unique<TForm1>();
+    Form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+    Pupil = std::make_unique<Learner>(*Form);
+}
+
+void TForm1Test::cleanup()
+{
+    Pupil.reset();
+    Form.reset();
+}
+
+void TForm1Test::controlsAsDesigned_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("pointSize");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<bool>("tabStop");
+
+    const QString window = QStringLiteral("Tahoma");
+    const QString label = QStringLiteral("QLabel");
+    const QString edit = QStringLiteral("QLineEdit");
+    const QString button = QStringLiteral("QPushButton");
+    // In the order the form creates them, so later controls lie above earlier ones.
+    QTest::newRow("Label2") << label << QRect(64, 80, 268, 30) << QStringLiteral("_____        ____________") << QStringLiteral("Arial Black") << 16 << true << false << false;
+    QTest::newRow("Label1") << label << QRect(152, 96, 15, 25) << QStringLiteral("=") << window << 16 << false << false << false;
+    QTest::newRow("Label3") << label << QRect(136, 208, 71, 25) << QStringLiteral("Punkte:") << window << 16 << false << false << false;
+    QTest::newRow("Label4") << label << QRect(48, 0, 231, 50) << QStringLiteral("Gemischte Zahlen in Bruchzahlen umwandeln") << window << 16 << false << false << false;
+    QTest::newRow("Edit1") << edit << QRect(16, 88, 41, 33) << QStringLiteral(" ") << window << 16 << false << true << false;
+    QTest::newRow("Edit2") << edit << QRect(64, 80, 57, 21) << QString() << window << 8 << false << true << false;
+    QTest::newRow("Edit3") << edit << QRect(64, 112, 57, 21) << QString() << window << 8 << false << true << false;
+    QTest::newRow("Edit5") << edit << QRect(200, 112, 121, 21) << QString() << window << 8 << false << false << true;
+    QTest::newRow("Button1") << button << QRect(344, 64, 75, 25) << QStringLiteral("Start") << window << 8 << false << false << true;
+    QTest::newRow("Button2") << button << QRect(344, 96, 75, 25) << QStringLiteral("Prüfen") << window << 8 << false << false << true;
+    QTest::newRow("Edit4") << edit << QRect(200, 80, 121, 21) << QStringLiteral(" ") << window << 8 << false << false << true;
+    QTest::newRow("Edit6") << edit << QRect(208, 160, 121, 21) << QStringLiteral(" ") << window << 8 << false << true << false;
+    QTest::newRow("Edit7") << edit << QRect(208, 208, 121, 21) << QStringLiteral(" ") << window << 8 << false << true << false;
+    QTest::newRow("Button3") << button << QRect(344, 208, 75, 25) << QStringLiteral("Beenden") << window << 8 << false << false << false;
+    QTest::newRow("Button4") << button << QRect(344, 168, 75, 25) << QStringLiteral("Neue Runde") << window << 8 << false << false << false;
+    QTest::newRow("ProgressBar1") << QStringLiteral("QProgressBar") << QRect(16, 264, 401, 16) << QString() << window << 8 << false << false << false;
+    QTest::newRow("Button5") << button << QRect(344, 128, 75, 25) << QStringLiteral("Zeige Lösung") << window << 8 << false << false << true;
+}
+
+void TForm1Test::controlsAsDesigned()
+{
+    QFETCH(QString, kind);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, text);
+    QFETCH(QString, family);
+    QFETCH(int, pointSize);
+    QFETCH(bool, bold);
+    QFETCH(bool, readOnly);
+    QFETCH(bool, tabStop);
+    const QString name = QString::fromLatin1(QTest::currentDataTag());
+
+    const QList<QWidget*> controls = Form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    const auto position = std::find_if(controls.begin(), controls.end(),
+                                       [&](const QWidget* control) { return control->objectName() == name; });
+    QVERIFY2(position != controls.end(), qPrintable(name));
+    const QWidget* control = *position;
+    QCOMPARE(control->metaObject()->className(), kind);
+    QCOMPARE(control->geometry(), geometry);
+    QCOMPARE(control->font().family(), family);
+    QCOMPARE(control->font().pointSize(), pointSize);
+    QCOMPARE(control->font().bold(), bold);
+    QCOMPARE(bool(control->focusPolicy() & Qt::TabFocus), tabStop);
+    if (const auto* field = qobject_cast<const QLineEdit*>(control)) {
+        QCOMPARE(field->text(), text);
+        QCOMPARE(field->isReadOnly(), readOnly);
+    } else if (const auto* label = qobject_cast<const QLabel*>(control)) {
+        QCOMPARE(label->text(), text);
+        QCOMPARE(label->alignment(), Qt::AlignLeft | Qt::AlignTop);
+    } else if (const auto* button = qobject_cast<const QPushButton*>(control)) {
+        QCOMPARE(button->text(), text);
+        QVERIFY2(button->fontMetrics().horizontalAdvance(text) < geometry.width() - 8,
+                 "the caption fits its button");
+    }
+
+    static const QStringList creationOrder{"Label2", "Label1", "Label3", "Label4", "Edit1", "Edit2",
+                                           "Edit3", "Edit5", "Button1", "Button2", "Edit4", "Edit6",
+                                           "Edit7", "Button3", "Button4", "ProgressBar1", "Button5"};
+    QCOMPARE(position - controls.begin(), creationOrder.indexOf(name));
+}
+
+void TForm1Test::windowAsDesigned()
+{
+    QVERIFY(Form->windowTitle().startsWith(QStringLiteral("Übungsprogramm")));
+    QCOMPARE(Form->objectName(), QStringLiteral("Form1"));
+    QCOMPARE(Form->pos(), QPoint(0, 0));
+    // The 444 x 320 window less a frame of 8 pixels at the sides and bottom and a 30-pixel caption.
+    QCOMPARE(Form->size(), QSize(428, 282));
+    QCOMPARE(Form->font().family(), QStringLiteral("Tahoma"));
+    QCOMPARE(Form->font().pointSize(), 8);
+    QCOMPARE(QFontInfo(Form->font()).family(), QStringLiteral("Tahoma")); // not a stand-in
+    QCOMPARE(Form->backgroundRole(), QPalette::Button);
+    QVERIFY(Form->findChild<QLabel*>(QStringLiteral("Label4"))->wordWrap());
+
+    const QProgressBar* bar = Pupil->Bar();
+    QCOMPARE(bar->minimum(), 0);
+    QCOMPARE(bar->maximum(), 10);
+    QCOMPARE(bar->value(), 0);
+    QVERIFY(!bar->isTextVisible());
+
+    Form->resize(600, 400);
+    QCOMPARE(Pupil->Button("Button1")->geometry(), QRect(344, 64, 75, 25));
+}
+
+void TForm1Test::tabOrder_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("focusChain"); // from its first control, Tab by Tab
+
+    QTest::newRow("ready") << QStringList{} << QStringList{"Button1", "Edit4", "Edit5", "Button1"};
+    QTest::newRow("answering") << QStringList{"start"} << QStringList{"Edit4", "Edit5", "Button2", "Edit4"};
+    QTest::newRow("judged right") << QStringList{"start", "right"} << QStringList{"Button1", "Edit4", "Edit5", "Button1"};
+    QTest::newRow("judged wrong") << QStringList{"start", "wrong"} << QStringList{"Button1", "Edit4", "Edit5", "Button5", "Button1"};
+}
+
+void TForm1Test::tabOrder()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, focusChain);
+    MessageBoxAnswerer answerer;
+    for (const QString& step : steps)
+        Pupil->Do(step);
+
+    Form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+    QWidget* first = Form->findChild<QWidget*>(focusChain.first());
+    first->setFocus(Qt::TabFocusReason);
+    QStringList reached{QApplication::focusWidget()->objectName()};
+    while (reached.size() < focusChain.size()) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(reached, focusChain);
+}
+
+void TForm1Test::buttonStatesAndScore_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("button1");  // caption, with " disabled" when it is
+    QTest::addColumn<bool>("checkEnabled");
+    QTest::addColumn<bool>("solutionShown");
+    QTest::addColumn<QString>("verdict");
+    QTest::addColumn<QString>("score");
+
+    QTest::newRow("start-up") << QStringList{} << "Start" << false << false << " " << " ";
+    QTest::newRow("exercise") << QStringList{"start"} << "Neue Aufgabe disabled" << true << false << "" << " ";
+    QTest::newRow("refused entry") << QStringList{"start", "refused"} << "Neue Aufgabe disabled" << true << false << "" << " ";
+    QTest::newRow("right") << QStringList{"start", "right"} << "Neue Aufgabe" << false << false << "Richtig" << "1";
+    QTest::newRow("wrong at zero") << QStringList{"start", "wrong"} << "Neue Aufgabe" << false << true << "FALSCH" << "0";
+    QTest::newRow("two right") << QStringList{"start", "right", "start", "right"} << "Neue Aufgabe" << false << false << "Richtig" << "2";
+    QTest::newRow("wrong after two right") << QStringList{"start", "right", "start", "right", "start", "wrong"} << "Neue Aufgabe" << false << true << "FALSCH" << "1";
+    QTest::newRow("solution shown") << QStringList{"start", "wrong", "solution"} << "Neue Aufgabe" << false << false << "FALSCH" << "0";
+    QTest::newRow("next exercise hides the solution") << QStringList{"start", "wrong", "start"} << "Neue Aufgabe disabled" << true << false << "" << "0";
+    QTest::newRow("new round at start-up") << QStringList{"newround"} << "Neue Aufgabe disabled" << true << false << "" << "0";
+    QTest::newRow("new round clears the score") << QStringList{"start", "right", "start", "right", "newround"} << "Neue Aufgabe disabled" << true << false << "" << "0";
+    QTest::newRow("new round in an open exercise") << QStringList{"start", "right", "start", "newround"} << "Neue Aufgabe disabled" << true << false << "" << "0";
+    QTest::newRow("new round after wrong") << QStringList{"start", "wrong", "newround"} << "Neue Aufgabe disabled" << true << false << "" << "0";
+}
+
+void TForm1Test::buttonStatesAndScore()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, button1);
+    QFETCH(bool, checkEnabled);
+    QFETCH(bool, solutionShown);
+    QFETCH(QString, verdict);
+    QFETCH(QString, score);
+    MessageBoxAnswerer answerer;
+
+    for (const QString& step : steps)
+        Pupil->Do(step);
+
+    const QPushButton* start = Pupil->Button("Button1");
+    QCOMPARE(start->text() + (start->isEnabled() ? "" : " disabled"), button1);
+    QCOMPARE(Pupil->Button("Button2")->isEnabled(), checkEnabled);
+    QCOMPARE(Pupil->Button("Button5")->isVisible(), solutionShown);
+    QVERIFY(Pupil->Button("Button3")->isEnabled());
+    QVERIFY(Pupil->Button("Button4")->isEnabled());
+    QCOMPARE(Pupil->Field("Edit6")->text(), verdict);
+    QCOMPARE(Pupil->Field("Edit7")->text(), score);
+    QCOMPARE(Pupil->Bar()->value(), score.trimmed().toInt());
+    if (!steps.isEmpty() && steps.last() == u"start") {
+        QCOMPARE(Pupil->Field("Edit4")->text(), QString());
+        QCOMPARE(Pupil->Field("Edit5")->text(), QString());
+    }
+}
+
+void TForm1Test::verdictColours()
+{
+    QLineEdit* verdict = Pupil->Field("Edit6");
+    const auto colour = [&] { return verdict->palette().color(QPalette::Text); };
+
+    Pupil->Do("start");
+    Pupil->Do("right");
+    QCOMPARE(verdict->text(), QStringLiteral("Richtig"));
+    QCOMPARE(colour(), QColor(0, 128, 0));
+
+    Pupil->Do("start");
+    QCOMPARE(verdict->text(), QString());
+    QCOMPARE(colour(), QColor(0, 128, 0));
+
+    Pupil->Do("wrong");
+    QCOMPARE(verdict->text(), QStringLiteral("FALSCH"));
+    QCOMPARE(colour(), QColor(255, 0, 0));
+    QCOMPARE(Pupil->Field("Edit7")->text(), QStringLiteral("0"));
+}
+
+void TForm1Test::refusedEntryChangesNothing_data()
+{
+    QTest::addColumn<QString>("numerator");
+    QTest::addColumn<QString>("denominator");
+
+    QTest::newRow("both empty") << "" << "";
+    QTest::newRow("one blank") << " " << "5";
+    QTest::newRow("fraction in the upper field") << "3/2" << "";
+    QTest::newRow("trailing blank") << "13 " << "5";
+    QTest::newRow("word") << "13" << "fünf";
+    QTest::newRow("decimal point") << "13.0" << "5";
+    QTest::newRow("arabic-indic digits") << "١٣" << "٥";
+    QTest::newRow("beyond 32 bits") << "2147483648" << "5";
+}
+
+void TForm1Test::refusedEntryChangesNothing()
+{
+    QFETCH(QString, numerator);
+    QFETCH(QString, denominator);
+    MessageBoxAnswerer answerer;
+    Pupil->Do("start");
+    Pupil->Do("wrong");
+    Pupil->Do("start");
+    Pupil->Type("Edit4", numerator);
+    Pupil->Type("Edit5", denominator);
+    const QStringList before = Pupil->Screen();
+
+    Pupil->Click("Button2");
+
+    QCOMPARE(answerer.Boxes.size(), 1);
+    const MessageBoxAnswerer::Box& box = answerer.Boxes.first();
+    QCOMPARE(box.Text, QStringLiteral("Bitte nur Zahlen eingeben!"));
+    QCOMPARE(box.Caption, QStringLiteral("Bruchtrainer"));
+    QCOMPARE(box.Buttons, QStringList{"OK"});
+    const QPoint screenCentre = QApplication::primaryScreen()->availableGeometry().center();
+    QVERIFY2((box.Centre - screenCentre).manhattanLength() <= 2, "the box is centred on the screen");
+    QCOMPARE(Pupil->Screen(), before);
+
+    Pupil->AnswerRightly();
+    QCOMPARE(Pupil->Field("Edit6")->text(), QStringLiteral("Richtig"));
+}
+
+void TForm1Test::roundEndsAtTenPoints_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<int>("rightAnswers"); // that follow, in a row, each on a new exercise
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("ten right") << QStringList{} << 10 << "Du hast es geschafft, 10 Versuche";
+    QTest::newRow("after a wrong answer") << QStringList{"start", "wrong"} << 10 << "Du hast es geschafft, 11 Versuche";
+    QTest::newRow("a refused entry is no attempt") << QStringList{"start", "refused", "right"} << 9 << "Du hast es geschafft, 10 Versuche";
+}
+
+void TForm1Test::roundEndsAtTenPoints()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(int, rightAnswers);
+    QFETCH(QString, message);
+    QStringList shownBehindTheBox;
+    MessageBoxAnswerer answerer([&] {
+        shownBehindTheBox << Pupil->Field("Edit6")->text() << Pupil->Field("Edit7")->text()
+                          << QString::number(Pupil->Bar()->value())
+                          << Pupil->Field("Edit6")->palette().color(QPalette::Text).name();
+    });
+    for (const QString& step : steps)
+        Pupil->Do(step);
+    const qsizetype boxesBefore = answerer.Boxes.size();
+    for (int i = 0; i < rightAnswers; ++i) {
+        QCOMPARE(answerer.Boxes.size(), boxesBefore);
+        Pupil->Do("start");
+        Pupil->Do("right");
+    }
+
+    QCOMPARE(answerer.Boxes.size(), boxesBefore + 1);
+    QCOMPARE(answerer.Boxes.last().Text, message);
+    QCOMPARE(answerer.Boxes.last().Caption, QStringLiteral("Bruchtrainer"));
+    QCOMPARE(shownBehindTheBox.mid(shownBehindTheBox.size() - 4),
+             (QStringList{"Richtig", "10", "10", "#008000"}));
+    QCOMPARE(Pupil->Button("Button1")->text(), QStringLiteral("Start"));
+    QVERIFY(Pupil->Button("Button1")->isEnabled());
+    QVERIFY(!Pupil->Button("Button2")->isEnabled());
+    QVERIFY(!Pupil->Button("Button5")->isVisible());
+    QCOMPARE(Pupil->Field("Edit7")->text(), QStringLiteral("0"));
+    QCOMPARE(Pupil->Bar()->value(), 0);
+
+    Pupil->Do("start");
+    Pupil->Do("right");
+    QCOMPARE(Pupil->Field("Edit7")->text(), QStringLiteral("1"));
+}
+
+void TForm1Test::solutionAfterWrongAnswer()
+{
+    Pupil->Do("start");
+    const QStringList solution = Pupil->RightAnswer();
+    Pupil->Do("wrong");
+    Pupil->Click("Button5");
+
+    QCOMPARE(Pupil->Field("Edit4")->text(), solution[0]);
+    QCOMPARE(Pupil->Field("Edit5")->text(), solution[1]);
+    QVERIFY(!Pupil->Button("Button5")->isVisible());
+    QVERIFY(!Pupil->Button("Button2")->isEnabled());
+    Pupil->Click("Button2");
+    QCOMPARE(Pupil->Field("Edit6")->text(), QStringLiteral("FALSCH"));
+    QCOMPARE(Pupil->Field("Edit7")->text(), QStringLiteral("0"));
+}
+
+QTEST_MAIN(TForm1Test)
+#include "tform1_test.moc"
