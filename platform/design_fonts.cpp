@@ -1,5 +1,6 @@
 #include "design_fonts.h"
 
+#include <QFont>
 #include <QFontDatabase>
 #include <QString>
 #include <QStringList>
@@ -12,10 +13,18 @@ namespace {
 // width. Without it the system's stand-in is used.
 constexpr auto WineTahoma = "/usr/share/wine/fonts/tahoma.ttf";
 
+// Arial Black draws nothing in the window but the underscores of the two fraction bars. Of the
+// free faces, DejaVu Sans Bold (fonts-dejavu-core) has the half-em underscore that lays the upper
+// bar across the exercise's fraction fields and the lower one across the answer fields.
+constexpr auto FractionBarStandIn = "DejaVu Sans";
+
 } // namespace
 
 void LoadDesignFonts()
 {
-    if (!QFontDatabase::families().contains(QStringLiteral("Tahoma")))
+    const QStringList families = QFontDatabase::families();
+    if (!families.contains(QStringLiteral("Tahoma")))
         QFontDatabase::addApplicationFont(QString::fromLatin1(WineTahoma));
+    if (!families.contains(QStringLiteral("Arial Black")))
+        QFont::insertSubstitution(QStringLiteral("Arial Black"), QString::fromLatin1(FractionBarStandIn));
 }

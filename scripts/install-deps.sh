@@ -13,7 +13,7 @@ packages=(
   clang libclang-rt-14-dev valgrind
   desktop-file-utils appstream
   # the window's fonts: a Tahoma-compatible face and free sans faces with umlauts
-  fonts-wine fonts-dejavu-core fonts-liberation2 fontconfig
+  fonts-wine fonts-dejavu-core fontconfig
 )
 
 sudo=()

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QImage>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QScreen>
@@ -22,6 +23,7 @@ private slots:
     void controlsAsDesigned_data();
     void controlsAsDesigned();
     void windowAsDesigned();
+    void fractionBarsShowBetweenTheFields();
     void tabOrder_data();
     void tabOrder();
     void buttonStatesAndScore_data();
@@ -143,7 +145,11 @@ void TForm1Test::windowAsDesigned()
     QCOMPARE(Form->font().pointSize(), 8);
     QCOMPARE(QFontInfo(Form->font()).family(), QStringLiteral("Tahoma")); // not a stand-in
     QCOMPARE(Form->backgroundRole(), QPalette::Button);
-    QVERIFY(Form->findChild<QLabel*>(QStringLiteral("Label4"))->wordWrap());
+    const QLabel* title = Form->findChild<QLabel*>(QStringLiteral("Label4"));
+    QVERIFY(title->wordWrap());
+    const QRect titleLines = title->fontMetrics().boundingRect(title->contentsRect(), Qt::TextWordWrap, title->text());
+    QCOMPARE(titleLines.height() / title->fontMetrics().lineSpacing(), 2);
+    QVERIFY(title->contentsRect().contains(titleLines));
 
     const QProgressBar* bar = Pupil->Bar();
     QCOMPARE(bar->minimum(), 0);
@@ -153,6 +159,27 @@ void TForm1Test::windowAsDesigned()
 
     Form->resize(600, 400);
     QCOMPARE(Pupil->Button("Button1")->geometry(), QRect(344, 64, 75, 25));
+}
+
+// The underscores of Label2 lie under the fields; only in the gaps between the upper and the
+// lower fields do they show, as the bars of the two fractions.
+void TForm1Test::fractionBarsShowBetweenTheFields()
+{
+    const QImage window = Form->grab().toImage();
+    const auto coveredColumns = [&](int left, int right) {
+        int covered = 0;
+        for (int x = left; x <= right; ++x) {
+            for (int y = 102; y < 112; ++y) {
+                if (qGray(window.pixel(x, y)) < 100) {
+                    ++covered;
+                    break;
+                }
+            }
+        }
+        return double(covered) / (right - left + 1);
+    };
+    QCOMPARE_GE(coveredColumns(66, 112), 0.95);  // between Edit2 and Edit3
+    QCOMPARE_GE(coveredColumns(202, 296), 0.95); // between Edit4 and Edit5
 }
 
 void TForm1Test::tabOrder_data()

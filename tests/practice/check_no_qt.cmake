@@ -1,0 +1,14 @@
+# Fails when the practice logic or the runtime layer under it includes a Qt header, or when
+# the executable built from them alone loads a Qt library.
+# Usage: cmake -DSOURCES="a;b" -DEXECUTABLE=path -P check_no_qt.cmake
+foreach(source IN LISTS SOURCES)
+  file(STRINGS "${source}" qt_includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]Q")
+  if(qt_includes)
+    message(FATAL_ERROR "${source} includes Qt: ${qt_includes}")
+  endif()
+endforeach()
+
+execute_process(COMMAND ldd "${EXECUTABLE}" OUTPUT_VARIABLE libraries COMMAND_ERROR_IS_FATAL ANY)
+if(libraries MATCHES "libQt")
+  message(FATAL_ERROR "${EXECUTABLE} loads Qt:\n${libraries}")
+endif()
