@@ -1,5 +1,7 @@
 #include "learner.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QPalette>
 #include <QTest>
 
@@ -49,6 +51,15 @@ void Learner::Type(const char* name, const QString& text) const
         else
             QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(character), Qt::NoModifier);
     }
+}
+
+void Learner::Paste(const char* name, const QString& text) const
+{
+    QLineEdit* field = Field(name);
+    QTest::mouseClick(field, Qt::LeftButton);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
 }
 
 void Learner::Answer(const QString& numerator, const QString& denominator) const
