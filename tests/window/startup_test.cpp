@@ -1,5 +1,6 @@
 #include "application.h"
 #include "learner.h"
+#include "message_box_answerer.h"
 #include "tform1.h"
 
 #include <QPointer>
@@ -58,6 +59,23 @@ TEST(StartUpTest, WindowStartsReadyForAnExercise)
                   },
                   window),
               0);
+}
+
+// The session that scripts/memcheck.sh runs under valgrind: every handler once or more.
+TEST(StartUpTest, AScriptedSession)
+{
+    QPointer<TForm1> window;
+    const auto session = [](TForm1& form) {
+        const Learner pupil(form);
+        const MessageBoxAnswerer answerer;
+        for (const char* step : {"start", "right", "start", "wrong", "solution", "start", "refused",
+                                 "right", "newround", "wrong", "start", "right"})
+            pupil.Do(QString::fromLatin1(step));
+        EXPECT_EQ(answerer.Boxes.size(), 1);
+        EXPECT_EQ(pupil.Field("Edit7")->text(), QStringLiteral("1"));
+        pupil.Click("Button3");
+    };
+    EXPECT_EQ(RunProgram(session, window), 0);
 }
 
 } // namespace

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Runs a scripted window session (start, right and wrong answers, a refused entry, the solution,
+# a new round, "Beenden") under valgrind's memcheck on Qt's offscreen platform. Fails on any
+# invalid read or write, use of uninitialised memory or definite leak.
+# Usage: scripts/memcheck.sh [BUILD_DIR]   (a build without sanitizers; default: build)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+
+QT_QPA_PLATFORM=offscreen valgrind --error-exitcode=1 --leak-check=full \
+  --show-leak-kinds=definite --errors-for-leak-kinds=definite --track-origins=yes --num-callers=30 \
+  "$build/tests/window/startup_tests" --gtest_filter=StartUpTest.AScriptedSession
