@@ -5,8 +5,9 @@
 #include <QMessageBox>
 #include <QTest>
 
-MessageBoxAnswerer::MessageBoxAnswerer(std::function<void()> whileShown)
+MessageBoxAnswerer::MessageBoxAnswerer(std::function<void()> whileShown, Reply reply)
     : WhileShown(std::move(whileShown))
+    , Answer(reply)
 {
     connect(&Poll, &QTimer::timeout, this, &MessageBoxAnswerer::AnswerOpenBox);
     Poll.start(5);
@@ -23,5 +24,8 @@ void MessageBoxAnswerer::AnswerOpenBox()
     Boxes << seen;
     if (WhileShown)
         WhileShown();
-    QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    if (Answer == Reply::Key)
+        QTest::keyClick(box->windowHandle(), Qt::Key_Return);
+    else
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
 }

@@ -10,9 +10,11 @@
 #include <functional>
 
 // Answers every modal message box that comes up while it lives, as the learner would: it reads
-// the box, then clicks its OK button.
+// the box, then clicks its OK button or presses Return.
 class MessageBoxAnswerer : public QObject {
 public:
+    enum class Reply { Click, Key };
+
     struct Box {
         QString Caption;
         QString Text;
@@ -21,7 +23,7 @@ public:
     };
 
     // whileShown runs while the box is still open, to look at the window behind it.
-    explicit MessageBoxAnswerer(std::function<void()> whileShown = {});
+    explicit MessageBoxAnswerer(std::function<void()> whileShown = {}, Reply reply = Reply::Click);
 
     QList<Box> Boxes;
 
@@ -29,5 +31,6 @@ private:
     void AnswerOpenBox();
 
     std::function<void()> WhileShown;
+    Reply Answer;
     QTimer Poll;
 };

@@ -2,6 +2,7 @@
 #include "message_box_answerer.h"
 #include "tform1.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontInfo>
 #include <QImage>
@@ -34,6 +35,10 @@ private slots:
     void roundEndsAtTenPoints_data();
     void roundEndsAtTenPoints();
     void solutionAfterWrongAnswer();
+    void accessibleNames_data();
+    void accessibleNames();
+    void screenReaderReadsVerdictAndScore();
+    void keyboardOnlyRound();
 
 private:
     std::unique_ptr<TForm1> Form;
@@ -166,17 +171,20 @@ void TForm1Test::windowAsDesigned()
 void TForm1Test::fractionBarsShowBetweenTheFields()
 {
     const QImage window = Form->grab().toImage();
+    const auto scale = [ratio = window.devicePixelRatio()](int logical) { return qRound(logical * ratio); };
+    // The share of pixel columns from left to right (logical pixels) that hold a dark pixel in the
+    // rows between the upper and the lower fields.
     const auto coveredColumns = [&](int left, int right) {
         int covered = 0;
-        for (int x = left; x <= right; ++x) {
-            for (int y = 102; y < 112; ++y) {
+        for (int x = scale(left); x <= scale(right); ++x) {
+            for (int y = scale(102); y < scale(112); ++y) {
                 if (qGray(window.pixel(x, y)) < 100) {
                     ++covered;
                     break;
                 }
             }
         }
-        return double(covered) / (right - left + 1);
+        return double(covered) / (scale(right) - scale(left) + 1);
     };
     QCOMPARE_GE(coveredColumns(66, 112), 0.95);  // between Edit2 and Edit3
     QCOMPARE_GE(coveredColumns(202, 296), 0.95); // between Edit4 and Edit5
@@ -389,6 +397,109 @@ void TForm1Test::solutionAfterWrongAnswer()
     Pupil->Click("Button2");
     QCOMPARE(Pupil->Field("Edit6")->text(), QStringLiteral("FALSCH"));
     QCOMPARE(Pupil->Field("Edit7")->text(), QStringLiteral("0"));
+}
+
+void TForm1Test::accessibleNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("described");
+
+    QTest::newRow("Edit1") << "Ganze Zahl" << true;
+    QTest::newRow("Edit2") << "Zähler der Aufgabe" << false;
+    QTest::newRow("Edit3") << "Nenner der Aufgabe" << false;
+    QTest::newRow("Edit4") << "Zähler deiner Antwort" << true;
+    QTest::newRow("Edit5") << "Nenner deiner Antwort" << true;
+    QTest::newRow("Edit6") << "Ergebnis" << true;
+    QTest::newRow("Edit7") << "Punkte" << true;
+    QTest::newRow("ProgressBar1") << "Fortschritt bis 10 Punkte" << false;
+    QTest::newRow("Label1") << "ist gleich" << false;
+    QTest::newRow("Label2") << "Bruchstriche" << false;
+    QTest::newRow("Label4") << "Gemischte Zahlen in Bruchzahlen umwandeln" << false;
+    QTest::newRow("Button1") << "Start" << false;
+    QTest::newRow("Button2") << "Prüfen" << false;
+    QTest::newRow("Button5") << "Zeige Lösung" << true;
+}
+
+void TForm1Test::accessibleNames()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, described);
+    QWidget* control = Form->findChild<QWidget*>(QString::fromLatin1(QTest::currentDataTag()));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->text(QAccessible::Name), name);
+    QCOMPARE(!accessible->text(QAccessible::Description).isEmpty(), described);
+}
+
+// What a screen reader reads from the verdict, the score and the bar after each check.
+void TForm1Test::screenReaderReadsVerdictAndScore()
+{
+    const auto read = [](QWidget* control) {
+        const QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+        return accessible->text(QAccessible::Name) + ": " + accessible->text(QAccessible::Value);
+    };
+    QAccessibleValueInterface* bar = QAccessible::queryAccessibleInterface(Pupil->Bar())->valueInterface();
+    QVERIFY(bar);
+    QCOMPARE(bar->maximumValue().toInt(), 10);
+
+    Pupil->Do("start");
+    Pupil->Do("right");
+    QCOMPARE(read(Pupil->Field("Edit6")), QStringLiteral("Ergebnis: Richtig"));
+    QCOMPARE(read(Pupil->Field("Edit7")), QStringLiteral("Punkte: 1"));
+    QCOMPARE(bar->currentValue().toInt(), 1);
+
+    Pupil->Do("start");
+    Pupil->Do("wrong");
+    QCOMPARE(read(Pupil->Field("Edit6")), QStringLiteral("Ergebnis: FALSCH"));
+    QCOMPARE(read(Pupil->Field("Edit7")), QStringLiteral("Punkte: 0"));
+    QCOMPARE(bar->currentValue().toInt(), 0);
+}
+
+// A whole round with the keyboard alone: Space on the focused button, typing, Tab. The program
+// never moves the focus itself; Qt passes it on when the focused button is disabled.
+void TForm1Test::keyboardOnlyRound()
+{
+    Form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+    QWindow* window = Form->windowHandle();
+    const auto focused = [] {
+        const QWidget* focus = QApplication::focusWidget();
+        return focus ? focus->objectName() : QStringLiteral("(nothing)");
+    };
+    const auto type = [window](const QString& text) {
+        for (const QChar digit : text)
+            QTest::keyClick(window, digit.toLatin1());
+    };
+    MessageBoxAnswerer answerer({}, MessageBoxAnswerer::Reply::Key);
+
+    for (int exercise = 1; exercise <= 10; ++exercise) {
+        QCOMPARE(focused(), QStringLiteral("Button1"));
+        QTest::keyClick(window, Qt::Key_Space);
+        QCOMPARE(focused(), QStringLiteral("Edit4"));
+        const QStringList answer = Pupil->RightAnswer();
+        type(answer[0]);
+        QTest::keyClick(window, Qt::Key_Tab);
+        type(answer[1]);
+        QTest::keyClick(window, Qt::Key_Tab);
+        QCOMPARE(focused(), QStringLiteral("Button2"));
+        QTest::keyClick(window, Qt::Key_Space);
+        QCOMPARE(Pupil->Field("Edit6")->text(), QStringLiteral("Richtig"));
+    }
+
+    QCOMPARE(answerer.Boxes.size(), 1);
+    QCOMPARE(answerer.Boxes.first().Text, QStringLiteral("Du hast es geschafft, 10 Versuche"));
+    QCOMPARE(Pupil->Button("Button1")->text(), QStringLiteral("Start"));
+    // A window manager activates the window again once the box has gone; the offscreen platform
+    // has none, so the test does it in its place. The focus then is where Qt left it: the reset
+    // after the goal disables "Prüfen" before "Start" is enabled again, so Qt handed the focus on
+    // to the upper answer field, one Shift+Tab from "Start".
+    Form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+    QTRY_COMPARE(focused(), QStringLiteral("Edit4"));
+    QTest::keyClick(window, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(focused(), QStringLiteral("Button1"));
+    QTest::keyClick(window, Qt::Key_Space);
+    QVERIFY(Pupil->Button("Button2")->isEnabled());
 }
 
 QTEST_MAIN(TForm1Test)
