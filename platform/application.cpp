@@ -6,6 +6,8 @@ void TApplication::Initialize(const char* programName)
 {
     Arguments[0] = const_cast<char*>(programName);
     Connection = std::make_unique<QApplication>(ArgumentCount, Arguments);
+    // Lets desktops match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(BRUCHTRAINER_ID));
 }
 
 int TApplication::Run()

@@ -18,13 +18,19 @@ constexpr auto WineTahoma = "/usr/share/wine/fonts/tahoma.ttf";
 // bar across the exercise's fraction fields and the lower one across the answer fields.
 constexpr auto FractionBarStandIn = "DejaVu Sans";
 
+// Asks for the styles of the one family rather than for the list of all families, which would
+// make Qt load the styles of every installed family and slow the start by a tenth.
+bool IsInstalled(const QString& family)
+{
+    return !QFontDatabase::styles(family).isEmpty();
+}
+
 } // namespace
 
 void LoadDesignFonts()
 {
-    const QStringList families = QFontDatabase::families();
-    if (!families.contains(QStringLiteral("Tahoma")))
+    if (!IsInstalled(QStringLiteral("Tahoma")))
         QFontDatabase::addApplicationFont(QString::fromLatin1(WineTahoma));
-    if (!families.contains(QStringLiteral("Arial Black")))
+    if (!IsInstalled(QStringLiteral("Arial Black")))
         QFont::insertSubstitution(QStringLiteral("Arial Black"), QString::fromLatin1(FractionBarStandIn));
 }

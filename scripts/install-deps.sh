@@ -4,9 +4,9 @@
 set -euo pipefail
 
 packages=(
-  # build
+  # build, package and benchmark
   cmake g++ make dpkg-dev file
-  qt6-base-dev qt6-base-dev-tools
+  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libx11-dev libxext-dev
   # tests
   libgtest-dev googletest
   xvfb xauth x11-utils xdotool imagemagick

@@ -1,6 +1,8 @@
 # Fails when the practice logic or the runtime layer under it includes a Qt header, or when
 # the executable built from them alone loads a Qt library.
 # Usage: cmake -DSOURCES="a;b" -DEXECUTABLE=path -P check_no_qt.cmake
+cmake_minimum_required(VERSION 3.25)
+
 foreach(source IN LISTS SOURCES)
   file(STRINGS "${source}" qt_includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]Q")
   if(qt_includes)

@@ -1,0 +1,11 @@
+#include "bare_window.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    BareWindow window;
+    window.show();
+    return QApplication::exec();
+}

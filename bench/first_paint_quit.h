@@ -1,0 +1,6 @@
+#pragma once
+
+class QWidget;
+
+// Ends the event loop right after the window's first paint has been put on the screen.
+void QuitAfterFirstPaint(QWidget& window);

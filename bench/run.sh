@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Start-up benchmark: Bruchtrainer against a bare Qt Widgets window with the same controls, on a
+# virtual X screen. Builds both in build-bench/, runs them alternately (one warm-up each, then
+# RUNS each) and prints a Markdown report: first frame, peak memory, shared libraries, and the
+# instructions from start to the first paint counted by callgrind.
+# Usage: bench/run.sh [RUNS]   (default 15)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+runs=${1:-15}
+build=build-bench
+
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF > /dev/null
+cmake --build "$build" --parallel "$(nproc)" --target bruchtrainer bare_window first_frame \
+  bruchtrainer_to_first_paint bare_window_to_first_paint > /dev/null
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+xvfb-run --auto-servernum --server-args="-screen 0 640x480x24 -dpi 96 -br -nolisten tcp" \
+  bash -c '
+    set -euo pipefail
+    build=$1 runs=$2 work=$3
+    measure() { "$build/bench/first_frame" 428 282 "$1" 2>/dev/null; }
+    measure "$build/app/bruchtrainer" > /dev/null
+    measure "$build/bench/bare_window" > /dev/null
+    for ((i = 0; i < runs; i++)); do
+      measure "$build/app/bruchtrainer" >> "$work/bruchtrainer.txt"
+      measure "$build/bench/bare_window" >> "$work/bare.txt"
+    done
+    for program in bruchtrainer_to_first_paint bare_window_to_first_paint; do
+      valgrind --tool=callgrind --callgrind-out-file="$work/$program.callgrind" \
+        "$build/bench/$program" > /dev/null 2>&1
+    done
+  ' bash "$build" "$runs" "$work"
+
+# Median, minimum and maximum of one field (first_frame_ms, peak_kib, libraries) of a results file.
+stats() {
+  sed -n "s/.*$2=\([0-9.]*\).*/\1/p" "$1" | sort -n |
+    awk '{ v[NR] = $1 } END { m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2;
+                              printf "%s %s %s\n", m, v[1], v[NR] }'
+}
+instructions() { sed -n 's/^summary: *\([0-9]*\).*/\1/p' "$work/$1.callgrind"; }
+row() { # name unit field
+  read -r m1 lo1 hi1 < <(stats "$work/bruchtrainer.txt" "$3")
+  read -r m2 lo2 hi2 < <(stats "$work/bare.txt" "$3")
+  awk -v n="$1" -v u="$2" -v m1="$m1" -v lo1="$lo1" -v hi1="$hi1" -v m2="$m2" -v lo2="$lo2" -v hi2="$hi2" \
+    'BEGIN { printf "| %s (median, min–max) | %s %s (%s–%s) | %s %s (%s–%s) | %.3f |\n", n, m1, u, lo1, hi1, m2, u, lo2, hi2, m1 / m2 }'
+}
+
+echo "Machine: $(nproc) cores, $(sed -n 's/^model name\s*: //p' /proc/cpuinfo | head -1), $(free -g | awk '/Mem:/ { print $2 }') GiB;" \
+  "$(. /etc/os-release && echo "$PRETTY_NAME"), Qt $(qtpaths6 --qt-version 2>/dev/null || echo 6)."
+echo "Command: bench/run.sh $runs ($runs runs of each, alternating, after one warm-up each)."
+echo
+echo "| Measure | Bruchtrainer | Bare Qt window | Ratio |"
+echo "| --- | --- | --- | --- |"
+row "First frame" ms first_frame_ms
+row "Peak memory (VmHWM)" KiB peak_kib
+row "Shared libraries mapped" "" libraries
+awk -v a="$(instructions bruchtrainer_to_first_paint)" -v b="$(instructions bare_window_to_first_paint)" \
+  'BEGIN { printf "| Instructions to the first paint (callgrind) | %d | %d | %.3f |\n", a, b, a / b }'
