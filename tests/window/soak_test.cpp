@@ -1,10 +1,10 @@
+#include "fail_on_warnings.h"
 #include "learner.h"
 #include "message_box_answerer.h"
 #include "tform1.h"
 
 #include <QMap>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -48,8 +48,7 @@ QString StateOf(const Learner& pupil)
 
 void SoakTest::randomLearner()
 {
-    QTest::failOnWarning(QRegularExpression(
-        QStringLiteral("^(?!This plugin does not support propagateSizeHints\\(\\)$)")));
+    FailOnWarnings();
     TForm1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));

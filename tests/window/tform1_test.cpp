@@ -1,3 +1,4 @@
+#include "fail_on_warnings.h"
 #include "learner.h"
 #include "message_box_answerer.h"
 #include "tform1.h"
@@ -7,7 +8,6 @@
 #include <QFontInfo>
 #include <QImage>
 #include <QLabel>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 
@@ -47,10 +47,7 @@ private:
 
 void TForm1Test::init()
 {
-    // A handler bound to no slot, or any other complaint of Qt's, fails the test. The offscreen
-    // platform itself notes that it cannot pass size hints on whenever a message box is sized.
-    QTest::failOnWarning(QRegularExpression(
-        QStringLiteral("^(?!This plugin does not support propagateSizeHints\\(\\)$)")));
+    FailOnWarnings();
     Form = std::make_unique<TForm1>();
     Form->show();
     QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
