@@ -18,8 +18,7 @@ constexpr auto WineTahoma = "/usr/share/wine/fonts/tahoma.ttf";
 // bar across the exercise's fraction fields and the lower one across the answer fields.
 constexpr auto FractionBarStandIn = "DejaVu Sans";
 
-// Asks for the styles of the one family rather than for the list of all families, which would
-// make Qt load the styles of every installed family and slow the start by a tenth.
+// Asks about the one family, so nothing but that family's styles is looked up.
 bool IsInstalled(const QString& family)
 {
     return !QFontDatabase::styles(family).isEmpty();
