@@ -7,29 +7,31 @@
 
 namespace {
 
-// Linux desktops rarely have Tahoma, and fontconfig's stand-in (DejaVu Sans) is about a fifth
-// wider, which crowds the button captions. Wine's metric-compatible Tahoma, packaged by Debian
-// as fonts-wine outside fontconfig's search path, keeps every caption and number at its designed
-// width. Without it the system's stand-in is used.
-constexpr auto WineTahoma = "/usr/share/wine/fonts/tahoma.ttf";
-
-// Arial Black draws nothing in the window but the underscores of the two fraction bars. Of the
-// free faces, DejaVu Sans Bold (fonts-dejavu-core) has the half-em underscore that lays the upper
-// bar across the exercise's fraction fields and the lower one across the answer fields.
-constexpr auto FractionBarStandIn = "DejaVu Sans";
+// The window is designed in Tahoma, with fraction bars drawn from the underscores of Arial Black.
+// Where the system has these faces they are used. Elsewhere the program's own faces stand in,
+// compiled into it and found whatever fonts the desktop has:
+// - Wine's Tahoma, metric-compatible with the designed face;
+// - the underscore of DejaVu Sans Bold, which lays the upper bar across the exercise's fraction
+//   fields and the lower one across the answer fields at the designed thickness.
+constexpr auto Tahoma = "Tahoma";
+constexpr auto FractionBarFace = "Arial Black";
+constexpr auto OwnFractionBarFace = "Bruchtrainer Bruchstrich";
 
 // Asks about the one family, so nothing but that family's styles is looked up.
-bool IsInstalled(const QString& family)
+bool IsAvailable(const char* family)
 {
-    return !QFontDatabase::styles(family).isEmpty();
+    return !QFontDatabase::styles(QString::fromLatin1(family)).isEmpty();
 }
 
 } // namespace
 
 void LoadDesignFonts()
 {
-    if (!IsInstalled(QStringLiteral("Tahoma")))
-        QFontDatabase::addApplicationFont(QString::fromLatin1(WineTahoma));
-    if (!IsInstalled(QStringLiteral("Arial Black")))
-        QFont::insertSubstitution(QStringLiteral("Arial Black"), QString::fromLatin1(FractionBarStandIn));
+    if (!IsAvailable(Tahoma))
+        QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/Tahoma.ttf"));
+    if (!IsAvailable(FractionBarFace)) {
+        if (!IsAvailable(OwnFractionBarFace))
+            QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/FractionBars.ttf"));
+        QFont::insertSubstitution(QString::fromLatin1(FractionBarFace), QString::fromLatin1(OwnFractionBarFace));
+    }
 }

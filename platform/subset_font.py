@@ -1,0 +1,44 @@
+"""Cuts a font down to the characters the window can show, for compiling into the program.
+
+Usage: subset_font.py SOURCE.ttf OUTPUT.ttf UNICODES [FAMILY]
+
+UNICODES is a comma-separated list of code points and ranges as pyftsubset takes them. The
+outlines, their hinting and any embedded bitmaps stay as they are, so the cut face renders
+exactly like the whole one (bounds and all). With FAMILY the face is renamed, so that it can never be taken for
+the installed face it was made from.
+"""
+
+import sys
+
+from fontTools import subset
+from fontTools.ttLib import TTFont
+
+
+def main(source, output, unicodes, family=None):
+    options = subset.Options()
+    options.drop_tables = [t for t in options.drop_tables if t not in ("EBDT", "EBLC")]
+    options.name_IDs = ["*"]
+    options.name_languages = ["*"]
+    options.notdef_outline = True
+    options.recalc_timestamp = False  # the same input gives the same bytes
+    # FreeType places glyphs by the face's overall bounds: they must stay those of the whole face.
+    options.recalc_bounds = False
+    font = TTFont(source, recalcBBoxes=False, recalcTimestamp=False)
+    subsetter = subset.Subsetter(options)
+    subsetter.populate(unicodes=subset.parse_unicodes(unicodes))
+    subsetter.subset(font)
+    if family:
+        style = font["name"].getDebugName(2)
+        names = font["name"]
+        for record in list(names.names):
+            if record.nameID in (1, 16):
+                record.string = family
+            elif record.nameID == 4:
+                record.string = f"{family} {style}"
+            elif record.nameID in (3, 6):
+                record.string = f"{family.replace(' ', '')}-{style.replace(' ', '')}"
+    font.save(output)
+
+
+if __name__ == "__main__":
+    main(*sys.argv[1:])
