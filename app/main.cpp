@@ -1,9 +1,9 @@
 #include "application.h"
 #include "tform1.h"
 
-int main(int, char* argv[])
+int main(int argc, char* argv[])
 {
-    Application.Initialize(argv[0]);
+    Application.Initialize(argc, argv);
     TForm1* Form1 = nullptr;
     Application.CreateForm(Form1);
     return Application.Run();

@@ -2,21 +2,20 @@
 
 TApplication Application;
 
-void TApplication::Initialize(const char* programName)
+void TApplication::Initialize(int& argc, char** argv)
 {
-    Arguments[0] = const_cast<char*>(programName);
-    Connection = std::make_unique<QApplication>(ArgumentCount, Arguments);
+    Running = new TRunning(argc, argv);
     // Lets desktops match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(BRUCHTRAINER_ID));
 }
 
 int TApplication::Run()
 {
-    if (!Forms.empty())
-        Forms.front()->show();
+    if (!Running->Forms.empty())
+        Running->Forms.front()->show();
     const int exitCode = QApplication::exec();
-    Forms.clear();
-    Connection.reset();
+    delete Running;
+    Running = nullptr;
     return exitCode;
 }
 

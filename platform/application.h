@@ -10,16 +10,17 @@
 // and runs the event loop. The first form created becomes the main window.
 class TApplication {
 public:
-    // Connects to the windowing system. Qt is handed the program's name and no other
-    // argument: the program takes no command-line options.
-    void Initialize(const char* programName);
+    // Connects to the windowing system. Qt takes the options it knows from the command line
+    // (-platform, -style, -reverse, -qwindowgeometry, ...) and leaves the rest, which the program
+    // ignores: it has no options of its own. Qt keeps argc and argv for the whole run.
+    void Initialize(int& argc, char** argv);
 
     template <class TForm>
     void CreateForm(TForm*& form)
     {
         auto created = std::make_unique<TForm>();
         form = created.get();
-        Forms.push_back(std::move(created));
+        Running->Forms.push_back(std::move(created));
     }
 
     // Shows the main window and delivers events until it closes or Terminate is called,
@@ -30,11 +31,17 @@ public:
     void Terminate();
 
 private:
-    // Qt keeps references to the argument count and vector for the application's lifetime.
-    int ArgumentCount = 1;
-    char* Arguments[2] = {nullptr, nullptr};
-    std::unique_ptr<QApplication> Connection;
-    std::vector<std::unique_ptr<QWidget>> Forms; // the first is the main window
+    struct TRunning {
+        TRunning(int& argc, char** argv) : Connection(argc, argv) {}
+        QApplication Connection;
+        std::vector<std::unique_ptr<QWidget>> Forms; // the first is the main window
+    };
+
+    // Owned, and released by Run. It is deliberately no smart pointer: when Qt ends the process
+    // from inside the event loop (it calls exit() when the display goes away), Qt's own globals
+    // are gone before this object's destructor runs, so that destructor must leave the window
+    // and the connection to the operating system, as it does a QApplication on main's stack.
+    TRunning* Running = nullptr;
 };
 
 extern TApplication Application;

@@ -9,15 +9,22 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
-// Starts the program as its entry does and runs the event loop until it ends by itself.
-// whileRunning is what the learner does once the window is up.
-int RunProgram(const std::function<void(TForm1&)>& whileRunning, QPointer<TForm1>& window)
+// Starts the program as its entry does, with the given command line, and runs the event loop
+// until it ends by itself. whileRunning is what the learner does once the window is up.
+int RunProgram(const std::function<void(TForm1&)>& whileRunning, QPointer<TForm1>& window,
+               std::vector<std::string> commandLine = {"bruchtrainer"})
 {
-    static char programName[] = "bruchtrainer";
-    Application.Initialize(programName);
+    std::vector<char*> argv;
+    for (std::string& argument : commandLine)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    int argc = static_cast<int>(commandLine.size());
+    Application.Initialize(argc, argv.data());
     TForm1* Form1 = nullptr;
     Application.CreateForm(Form1);
     window = Form1;
@@ -59,6 +66,34 @@ TEST(StartUpTest, WindowStartsReadyForAnExercise)
                   },
                   window),
               0);
+}
+
+// Qt's own options on the command line reach Qt; anything else there is ignored.
+TEST(StartUpTest, QtOptionsReachQt)
+{
+    // No display and no platform from the environment: only the option can bring the window up.
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    for (const char* variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        qunsetenv(variable);
+    QString platformName;
+    Qt::LayoutDirection direction = Qt::LeftToRight;
+    QPointer<TForm1> window;
+    const int exitCode = RunProgram(
+        [&](TForm1& form) {
+            platformName = QGuiApplication::platformName();
+            direction = QGuiApplication::layoutDirection();
+            const Learner pupil(form);
+            pupil.Do(QStringLiteral("start"));
+            pupil.Do(QStringLiteral("right"));
+            EXPECT_EQ(pupil.Field("Edit6")->text(), QStringLiteral("Richtig"));
+            pupil.Click("Button3");
+        },
+        window, {"bruchtrainer", "-platform", "offscreen", "-reverse", "--unbekannt", "aufgaben.txt"});
+    qputenv("QT_QPA_PLATFORM", platform);
+
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(platformName, QStringLiteral("offscreen"));
+    EXPECT_EQ(direction, Qt::RightToLeft);
 }
 
 // The session that scripts/memcheck.sh runs under valgrind: every handler once or more.
