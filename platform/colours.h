@@ -3,7 +3,8 @@
 #include <QColor>
 #include <QPalette>
 
-// The verdict colours are fixed; the window's face follows the desktop's palette.
+// The verdict's designed colours (drawn through SetTextColour, which keeps them readable on any
+// background); the window's face follows the desktop's palette.
 inline const QColor clRed{255, 0, 0};
 inline const QColor clGreen{0, 128, 0};
 inline constexpr QPalette::ColorRole clBtnFace = QPalette::Button;

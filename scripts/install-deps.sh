@@ -1,20 +1,37 @@
 #!/usr/bin/env bash
 # Installs every Debian 12 package that building, testing and running Bruchtrainer needs.
 # Safe to run again: apt-get only adds what is missing.
+# Usage: scripts/install-deps.sh [windows]   (windows: also the cross-build for Windows and Wine)
 set -euo pipefail
 
 packages=(
   # build, package and benchmark
   cmake g++ make dpkg-dev file
-  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libx11-dev libxext-dev
+  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-wayland libx11-dev libxext-dev
+  # the faces the window carries, cut down to the characters it needs
+  python3-fonttools fonts-wine fonts-dejavu-core
   # tests
   libgtest-dev googletest
   xvfb xauth x11-utils xdotool imagemagick
   clang libclang-rt-14-dev valgrind
   desktop-file-utils appstream
-  # the window's fonts: a Tahoma-compatible face and free sans faces with umlauts
-  fonts-wine fonts-dejavu-core fontconfig
+  # other desktops: fontconfig with other faces, a Wayland compositor
+  fontconfig fonts-liberation2 weston qt6-gtk-platformtheme
+  # the screen reader and the accessibility bus it listens on
+  orca speech-dispatcher espeak-ng at-spi2-core dbus-daemon dbus-x11
 )
+for extra in "$@"; do
+  case $extra in
+    windows)
+      packages+=(
+        # Qt's source from Debian, cross-built with MinGW-w64
+        dpkg-dev xz-utils ninja-build g++-mingw-w64-x86-64-posix
+        # the icon, the installer, and Wine to run both
+        librsvg2-bin nsis wine wine64
+      ) ;;
+    *) echo "unknown package set: $extra" >&2; exit 2 ;;
+  esac
+done
 
 sudo=()
 if [ "$(id -u)" -ne 0 ]; then sudo=(sudo); fi

@@ -5,6 +5,7 @@
 #include "conversions.h"
 #include "design_fonts.h"
 #include "message_box.h"
+#include "text_colour.h"
 
 namespace {
 
@@ -105,9 +106,7 @@ void TForm1::Button5Click()
 void TForm1::ShowVerdict(const QString& verdict, const QColor& colour)
 {
     Edit6->setText(verdict);
-    QPalette palette = Edit6->palette();
-    palette.setColor(QPalette::Text, colour);
-    Edit6->setPalette(palette);
+    SetTextColour(*Edit6, colour);
 }
 
 void TForm1::ShowScore()

@@ -1,6 +1,7 @@
 #include "fail_on_warnings.h"
 #include "learner.h"
 #include "message_box_answerer.h"
+#include "text_colour.h"
 #include "tform1.h"
 
 #include <QAccessible>
@@ -8,6 +9,7 @@
 #include <QFontInfo>
 #include <QImage>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTest>
 
@@ -30,6 +32,8 @@ private slots:
     void buttonStatesAndScore_data();
     void buttonStatesAndScore();
     void verdictColours();
+    void verdictReadableInAnyPalette_data();
+    void verdictReadableInAnyPalette();
     void refusedEntryChangesNothing_data();
     void refusedEntryChangesNothing();
     void roundEndsAtTenPoints_data();
@@ -288,6 +292,60 @@ void TForm1Test::verdictColours()
     QCOMPARE(verdict->text(), QStringLiteral("FALSCH"));
     QCOMPARE(colour(), QColor(255, 0, 0));
     QCOMPARE(Pupil->Field("Edit7")->text(), QStringLiteral("0"));
+}
+
+void TForm1Test::verdictReadableInAnyPalette_data()
+{
+    QTest::addColumn<QColor>("window");
+    QTest::addColumn<QColor>("field");
+    QTest::addColumn<QColor>("text");
+
+    // Dark desktop themes, a grey one that is neither dark nor light, and a light one whose
+    // fields are not white.
+    QTest::newRow("KDE Breeze Dark") << QColor(0x20, 0x23, 0x26) << QColor(0x14, 0x16, 0x18) << QColor(0xfc, 0xfc, 0xfc);
+    QTest::newRow("Adwaita dark") << QColor(0x35, 0x35, 0x35) << QColor(0x2d, 0x2d, 0x2d) << QColor(0xee, 0xee, 0xec);
+    QTest::newRow("black") << QColor(Qt::black) << QColor(Qt::black) << QColor(Qt::white);
+    QTest::newRow("middle grey") << QColor(0x77, 0x77, 0x77) << QColor(0x77, 0x77, 0x77) << QColor(Qt::black);
+    QTest::newRow("light grey fields") << QColor(0xef, 0xef, 0xef) << QColor(0xe8, 0xe8, 0xe8) << QColor(Qt::black);
+}
+
+// Under any palette the verdict reads at a contrast of 4.5:1 or more against the field it is
+// drawn on, in a shade of its designed colour, and it follows the palette while the program runs.
+void TForm1Test::verdictReadableInAnyPalette()
+{
+    QFETCH(QColor, window);
+    QFETCH(QColor, field);
+    QFETCH(QColor, text);
+    const QPalette designed = QApplication::palette();
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(designed); });
+    QPalette theme = designed;
+    for (const auto role : {QPalette::Window, QPalette::Button})
+        theme.setColor(role, window);
+    theme.setColor(QPalette::Base, field);
+    for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        theme.setColor(role, text);
+    QLineEdit* verdict = Pupil->Field("Edit6");
+    // The field's background as drawn, right of the left-aligned verdict.
+    const auto background = [verdict] {
+        const QImage drawn = verdict->grab().toImage();
+        return drawn.pixelColor(drawn.width() - drawn.width() / 8, drawn.height() / 2);
+    };
+    const auto readable = [&](const QColor& shadeOf) {
+        const QColor colour = verdict->palette().color(QPalette::Text);
+        return ContrastRatio(colour, background()) >= 4.5 && colour.hsvHue() == shadeOf.hsvHue();
+    };
+
+    Pupil->Do("start");
+    Pupil->Do("right");
+    QApplication::setPalette(theme);
+    QTRY_COMPARE(background(), field);
+    QVERIFY2(readable(QColor(0, 128, 0)), "Richtig, after the palette changed");
+    Pupil->Do("start");
+    Pupil->Do("wrong");
+    QVERIFY2(readable(QColor(255, 0, 0)), "FALSCH, drawn under the palette");
+
+    QApplication::setPalette(designed);
+    QTRY_COMPARE(verdict->palette().color(QPalette::Text), QColor(255, 0, 0));
 }
 
 void TForm1Test::refusedEntryChangesNothing_data()
