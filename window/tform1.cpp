@@ -5,6 +5,7 @@
 #include "conversions.h"
 #include "design_fonts.h"
 #include "message_box.h"
+#include "spoken_texts.h"
 #include "text_colour.h"
 
 namespace {
@@ -12,6 +13,11 @@ namespace {
 void ShowNumber(QLineEdit* field, std::int32_t value)
 {
     field->setText(QString::fromStdString(IntToStr(value)));
+}
+
+QString Sentences(const QString& first, const QString& second)
+{
+    return first.isEmpty() ? second : first + u' ' + second;
 }
 
 } // namespace
@@ -31,6 +37,8 @@ TForm1::TForm1(QWidget* parent)
 void TForm1::FormCreate()
 {
     Round.ResetRound();
+    DescribeAnswerFields(SpokenNoExercise());
+    DescribeNextFocus(QString());
     Button1->setText(QStringLiteral("Start"));
     Button2->setEnabled(false);
     Button5->hide();
@@ -43,6 +51,8 @@ void TForm1::Button1Click()
     ShowNumber(Edit1, exercise.Whole);
     ShowNumber(Edit2, exercise.Numerator);
     ShowNumber(Edit3, exercise.Denominator);
+    DescribeAnswerFields(SpokenExercise(exercise));
+    Button4->setAccessibleDescription(QString());
     Button1->setText(QStringLiteral("Neue Aufgabe"));
     Button1->setEnabled(false);
     Button2->setEnabled(true);
@@ -65,6 +75,7 @@ void TForm1::Button2Click()
     case TCheckOutcome::coGoalReached:
         ShowVerdict(QStringLiteral("Richtig"), clGreen);
         ShowScore();
+        DescribeNextFocus(SpokenVerdict(true, Round.Points()));
         if (outcome == TCheckOutcome::coGoalReached) {
             ShowMessage(QStringLiteral("Du hast es geschafft, ")
                         + QString::fromStdString(IntToStr(Round.Attempts()))
@@ -76,6 +87,7 @@ void TForm1::Button2Click()
     case TCheckOutcome::coWrong:
         ShowVerdict(QStringLiteral("FALSCH"), clRed);
         ShowScore();
+        DescribeNextFocus(SpokenVerdict(false, Round.Points()));
         Button5->show();
         break;
     }
@@ -93,6 +105,8 @@ void TForm1::Button4Click()
     Round.NewRound();
     ShowScore();
     Button1Click();
+    // "Neue Runde" keeps the focus it took when clicked: it tells what it did.
+    Button4->setAccessibleDescription(Sentences(SpokenPoints(Round.Points()), SpokenExercise(Round.Exercise())));
 }
 
 void TForm1::Button5Click()
@@ -100,6 +114,7 @@ void TForm1::Button5Click()
     const TFraction solution = Round.Solution();
     ShowNumber(Edit4, solution.Numerator);
     ShowNumber(Edit5, solution.Denominator);
+    Button1->setAccessibleDescription(SpokenSolution(solution));
     Button5->hide();
 }
 
@@ -114,4 +129,19 @@ void TForm1::ShowScore()
     ShowNumber(Edit7, Round.Points());
     ProgressBar1->setValue(Round.Points());
     ProgressBar1->repaint();
+}
+
+void TForm1::DescribeAnswerFields(const QString& exercise)
+{
+    Edit4->setAccessibleDescription(Sentences(exercise, NumeratorFieldHint()));
+    Edit5->setAccessibleDescription(Sentences(exercise, DenominatorFieldHint()));
+}
+
+void TForm1::DescribeNextFocus(const QString& news)
+{
+    // When "Prüfen" disables itself, Qt passes the focus on to "Zeige Lösung" if it is shown,
+    // or else to "Neue Aufgabe".
+    Button5->setAccessibleDescription(Sentences(news, SolutionButtonHint()));
+    Button1->setAccessibleDescription(news);
+    Button4->setAccessibleDescription(QString());
 }

@@ -27,6 +27,10 @@ private:
     void FormCreate();
     void ShowVerdict(const QString& verdict, const QColor& colour);
     void ShowScore();
+    // A screen reader reads out the name and description of the control that receives the
+    // focus, so what is new rides on the description of where the focus goes next.
+    void DescribeAnswerFields(const QString& exercise);
+    void DescribeNextFocus(const QString& news);
 
     TPracticeRound Round;
 };

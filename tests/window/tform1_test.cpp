@@ -9,6 +9,7 @@
 #include <QFontInfo>
 #include <QImage>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QTest>
@@ -43,6 +44,8 @@ private slots:
     void accessibleNames();
     void screenReaderReadsVerdictAndScore();
     void keyboardOnlyRound();
+    void screenReaderHearsEachStep_data();
+    void screenReaderHearsEachStep();
 
 private:
     std::unique_ptr<TForm1> Form;
@@ -555,6 +558,82 @@ void TForm1Test::keyboardOnlyRound()
     QCOMPARE(focused(), QStringLiteral("Button1"));
     QTest::keyClick(window, Qt::Key_Space);
     QVERIFY(Pupil->Button("Button2")->isEnabled());
+}
+
+void TForm1Test::screenReaderHearsEachStep_data()
+{
+    QTest::addColumn<QStringList>("keys"); // from start-up, by the keyboard alone
+    QTest::addColumn<QString>("focus");    // the accessible name of the control that has the focus
+    QTest::addColumn<QString>("heard");    // a pattern for its description; {Edit1} is that field's text
+
+    const QString exercise = QStringLiteral("Aufgabe: {Edit1} Ganzes? und {Edit2} \\w+\\.");
+    const QStringList right{"space", "right numerator", "tab", "right denominator", "tab", "space"};
+    const QStringList wrong{"space", "wrong numerator", "tab", "right denominator", "tab", "space"};
+    QTest::newRow("start-up") << QStringList{} << "Start" << "^$";
+    QTest::newRow("Start") << QStringList{"space"} << "Zähler deiner Antwort" << "^" + exercise + " Der Zähler";
+    QTest::newRow("typing") << QStringList{"space", "right numerator"} << "Zähler deiner Antwort" << "^" + exercise;
+    QTest::newRow("Tab") << QStringList{"space", "right numerator", "tab"} << "Nenner deiner Antwort" << "^" + exercise + " Der Nenner";
+    QTest::newRow("Tab to Prüfen") << QStringList{"space", "right numerator", "tab", "right denominator", "tab"} << "Prüfen" << "^$";
+    QTest::newRow("Prüfen, right") << right << "Neue Aufgabe" << "^Richtig\\. 1 Punkt\\.$";
+    QTest::newRow("Prüfen, right again") << right + right << "Neue Aufgabe" << "^Richtig\\. 2 Punkte\\.$";
+    QTest::newRow("Prüfen, wrong") << right + wrong << "Zeige Lösung" << "^FALSCH\\. 0 Punkte\\. Schreibt die richtige Antwort";
+    QTest::newRow("Zeige Lösung") << wrong + QStringList{"space"} << "Neue Aufgabe" << "^Lösung: {Edit4} über {Edit5}\\.$";
+    QTest::newRow("Neue Aufgabe") << right + QStringList{"space"} << "Zähler deiner Antwort" << "^" + exercise;
+    QTest::newRow("Neue Runde") << right + QStringList{"click Neue Runde"} << "Neue Runde" << "^0 Punkte\\. " + exercise + "$";
+    QTest::newRow("the goal") << QStringList{"ten right"} << "Zähler deiner Antwort" << "^Noch keine Aufgabe: Start zeigt eine\\.";
+}
+
+// What a screen reader reads out as the focus moves: the name and the description of the control
+// that receives it. Every step of a round by the keyboard must be heard there.
+void TForm1Test::screenReaderHearsEachStep()
+{
+    QFETCH(QStringList, keys);
+    QFETCH(QString, focus);
+    QFETCH(QString, heard);
+    Form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+    QWindow* window = Form->windowHandle();
+    MessageBoxAnswerer answerer({}, MessageBoxAnswerer::Reply::Key);
+    const auto type = [window](const QString& digits) {
+        for (const QChar digit : digits)
+            QTest::keyClick(window, digit.toLatin1());
+    };
+    const auto press = [&](const QString& key) {
+        if (key == u"space")
+            QTest::keyClick(window, Qt::Key_Space);
+        else if (key == u"tab")
+            QTest::keyClick(window, Qt::Key_Tab);
+        else if (key == u"right numerator")
+            type(Pupil->RightAnswer()[0]);
+        else if (key == u"wrong numerator")
+            type(Pupil->RightAnswer()[0] + u'0');
+        else if (key == u"right denominator")
+            type(Pupil->RightAnswer()[1]);
+        else if (key == u"click Neue Runde")
+            Pupil->Click("Button4");
+        else
+            QFAIL(qPrintable(key));
+    };
+    for (const QString& key : keys) {
+        if (key != u"ten right") {
+            press(key);
+            continue;
+        }
+        for (int exercise = 0; exercise < 10; ++exercise)
+            for (const char* step : {"space", "right numerator", "tab", "right denominator", "tab", "space"})
+                press(QString::fromLatin1(step));
+        // The window manager's part: the window is active again once the goal message is gone.
+        Form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+    }
+
+    QAccessibleInterface* focused = QAccessible::queryAccessibleInterface(QApplication::focusWidget());
+    QVERIFY(focused);
+    QCOMPARE(focused->text(QAccessible::Name), focus);
+    for (const char* field : {"Edit1", "Edit2", "Edit4", "Edit5"})
+        heard.replace(QStringLiteral("{%1}").arg(QLatin1String(field)), Pupil->Field(field)->text());
+    const QString description = focused->text(QAccessible::Description);
+    QVERIFY2(QRegularExpression(heard).match(description).hasMatch(), qPrintable(description + " ~ " + heard));
 }
 
 QTEST_MAIN(TForm1Test)
