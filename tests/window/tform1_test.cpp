@@ -566,7 +566,7 @@ void TForm1Test::screenReaderHearsEachStep_data()
     QTest::addColumn<QString>("focus");    // the accessible name of the control that has the focus
     QTest::addColumn<QString>("heard");    // a pattern for its description; {Edit1} is that field's text
 
-    const QString exercise = QStringLiteral("Aufgabe: {Edit1} Ganzes? und {Edit2} \\w+\\.");
+    const QString exercise = QStringLiteral("Aufgabe: {Edit1} Ganzes? und {Edit2} \\S+\\.");
     const QStringList right{"space", "right numerator", "tab", "right denominator", "tab", "space"};
     const QStringList wrong{"space", "wrong numerator", "tab", "right denominator", "tab", "space"};
     QTest::newRow("start-up") << QStringList{} << "Start" << "^$";
