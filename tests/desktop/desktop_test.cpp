@@ -1,4 +1,5 @@
 #include "started_process.h"
+#include "virtual_screen.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,43 +37,13 @@ QPoint Find(const QImage& picture, const QImage& screen)
     return {-1, -1};
 }
 
-// An X server on a display number of its own choosing.
-class VirtualScreen {
-public:
-    VirtualScreen()
-        : Server(QStringLiteral("Xvfb"),
-                 {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-                  QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
-                  QStringLiteral("800x600x24")},
-                 EnvironmentWithoutDisplay())
-    {
-        // It writes the number it took on its standard output once it listens.
-        while (!Server.Process.canReadLine() && Server.Process.waitForReadyRead(Deadline)) {
-        }
-        Display = QStringLiteral(":") + QString::fromLatin1(Server.Process.readLine().trimmed());
-    }
-
-    QProcessEnvironment Environment() const
-    {
-        QProcessEnvironment environment = EnvironmentWithoutDisplay();
-        environment.insert(QStringLiteral("DISPLAY"), Display);
-        return environment;
-    }
-
-    StartedProcess Server;
-    QString Display;
-};
-
 TEST(DesktopTest, LosingTheDisplayEndsTheProgramWithStatusOne)
 {
     VirtualScreen screen;
-    ASSERT_NE(screen.Display, QStringLiteral(":"));
+    ASSERT_FALSE(screen.Display.isEmpty());
     StartedProcess program(Program, {}, screen.Environment());
-    StartedProcess windowShown(QStringLiteral("xdotool"),
-                               {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-                                QStringLiteral("--name"), QStringLiteral("^Übungsprogramm")},
-                               screen.Environment());
-    ASSERT_TRUE(windowShown.Ended(Deadline)) << "the window appears";
+    ASSERT_FALSE(WaitForWindow(screen.Environment(), QStringLiteral("Übungsprogramm"), Deadline).isEmpty())
+        << "the window appears";
 
     screen.Server.Kill();
 

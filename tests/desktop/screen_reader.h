@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include <sys/types.h>
+
+// The Orca screen reader, started for a test and stopped again by its process id. Every utterance
+// Orca speaks is written to its debug log; Orca runs on a terminal of its own and writes that log
+// to the terminal, because Python writes a file line by line only when it is a terminal, and the
+// test must read each utterance as it is spoken.
+class ScreenReader {
+public:
+    ScreenReader(const QProcessEnvironment& environment, const QString& preferences);
+    ~ScreenReader();
+    ScreenReader(const ScreenReader&) = delete;
+    ScreenReader& operator=(const ScreenReader&) = delete;
+
+    // Waits for the next utterance that matches, after the last one waited for, and returns it.
+    std::optional<QString> Hears(const QRegularExpression& pattern, int milliseconds);
+    // Waits until Orca has written nothing for the given time: it has dealt with every event
+    // so far. Orca falls behind a fast typist, and while it does it may take the focus moving
+    // for the caret moving and keep quiet.
+    bool Idle(std::chrono::milliseconds quiet, int milliseconds);
+    // Everything spoken since the last utterance waited for, for a failure message.
+    QString SpokenSince() const;
+
+    // Ends Orca with SIGTERM and waits for it, so that its log is complete.
+    void Stop();
+
+private:
+    void Read();
+
+    pid_t Pid = -1;
+    int Terminal = -1;
+    std::thread Reader;
+    mutable std::mutex Lock;
+    std::condition_variable Spoken;
+    QStringList Utterances;
+    qsizetype Heard = 0; // utterances waited for so far
+    bool Closed = false;
+    std::chrono::steady_clock::time_point LastOutput = std::chrono::steady_clock::now();
+};
+
+// True when an Orca of this user is already running: only one can run at a time.
+bool ScreenReaderRunning();

@@ -1,0 +1,212 @@
+#include "screen_reader.h"
+#include "started_process.h"
+#include "virtual_screen.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMap>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// A blind learner plays a round with the Orca screen reader and the keyboard alone, on a virtual
+// screen with a session bus and an accessibility bus of the test's own. Every process is started
+// by the test and stopped again by its id.
+namespace {
+
+constexpr int Deadline = 20000; // milliseconds for anything to come up or to be spoken
+
+// The accessibility bus and its registry, on a session bus of their own.
+class AccessibilityBus {
+public:
+    explicit AccessibilityBus(QProcessEnvironment environment)
+        : SessionBus(QStringLiteral("dbus-daemon"),
+                     {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")},
+                     environment)
+    {
+        while (!SessionBus.Process.canReadLine() && SessionBus.Process.waitForReadyRead(Deadline)) {
+        }
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                           QString::fromLatin1(SessionBus.Process.readLine().trimmed()));
+        Environment = environment;
+        Launcher = std::make_unique<StartedProcess>(QStringLiteral("/usr/libexec/at-spi-bus-launcher"),
+                                                    QStringList{QStringLiteral("--launch-immediately")}, Environment);
+        // The registry asks the launcher for the bus, so it starts once the launcher answers.
+        const auto launcherAnswers = [this] {
+            StartedProcess ask(QStringLiteral("dbus-send"),
+                               {QStringLiteral("--session"), QStringLiteral("--print-reply"),
+                                QStringLiteral("--dest=org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+                                QStringLiteral("org.a11y.Bus.GetAddress")},
+                               Environment);
+            return ask.Ended(Deadline) && ask.Process.exitCode() == 0;
+        };
+        QElapsedTimer waited;
+        waited.start();
+        while (!launcherAnswers() && waited.elapsed() < Deadline) {
+        }
+        Registry = std::make_unique<StartedProcess>(QStringLiteral("/usr/libexec/at-spi2-registryd"), QStringList{},
+                                                    Environment);
+    }
+
+    QProcessEnvironment Environment;
+
+private:
+    StartedProcess SessionBus;
+    std::unique_ptr<StartedProcess> Launcher;
+    std::unique_ptr<StartedProcess> Registry;
+};
+
+// The parts of a whole that Orca reads out, by their German names.
+const QMap<QString, int> Denominators{
+    {QStringLiteral("Halbe"), 2},     {QStringLiteral("Halbes"), 2},   {QStringLiteral("Drittel"), 3},
+    {QStringLiteral("Viertel"), 4},   {QStringLiteral("Fünftel"), 5},  {QStringLiteral("Sechstel"), 6},
+    {QStringLiteral("Siebtel"), 7},   {QStringLiteral("Achtel"), 8},   {QStringLiteral("Neuntel"), 9},
+    {QStringLiteral("Zehntel"), 10},  {QStringLiteral("Elftel"), 11},  {QStringLiteral("Zwölftel"), 12},
+    {QStringLiteral("Dreizehntel"), 13}};
+
+class ScreenReaderTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (ScreenReaderRunning())
+            GTEST_SKIP() << "another Orca is running, and only one can run at a time: stop it to run this test";
+        ASSERT_TRUE(Home.isValid());
+        for (const char* folder : {"runtime", "config", "data", "cache", "orca"})
+            QDir(Home.path()).mkdir(QString::fromLatin1(folder));
+        QFile::setPermissions(Home.filePath(QStringLiteral("runtime")),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        Screen = std::make_unique<VirtualScreen>();
+        ASSERT_FALSE(Screen->Display.isEmpty());
+        QProcessEnvironment environment = Screen->Environment();
+        environment.insert(QStringLiteral("HOME"), Home.path());
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), Home.filePath(QStringLiteral("runtime")));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), Home.filePath(QStringLiteral("config")));
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), Home.filePath(QStringLiteral("data")));
+        environment.insert(QStringLiteral("XDG_CACHE_HOME"), Home.filePath(QStringLiteral("cache")));
+        Bus = std::make_unique<AccessibilityBus>(environment);
+        // Orca speaks through a speech server of the test's own; it needs no sound device.
+        Speech = std::make_unique<StartedProcess>(
+            QStringLiteral("speech-dispatcher"),
+            QStringList{QStringLiteral("--run-single"), QStringLiteral("--timeout"), QStringLiteral("0"),
+                        QStringLiteral("--log-dir"), Home.filePath(QStringLiteral("cache"))},
+            Bus->Environment);
+        Orca = std::make_unique<ScreenReader>(Bus->Environment, Home.filePath(QStringLiteral("orca")));
+        ASSERT_TRUE(Orca->Hears(QRegularExpression(QStringLiteral("^Screen reader on")), Deadline))
+            << "Orca is listening on the accessibility bus";
+
+        QProcessEnvironment program = Bus->Environment;
+        program.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+        Program = std::make_unique<StartedProcess>(QStringLiteral(BRUCHTRAINER_EXE), QStringList{}, program);
+        Window = WaitForWindow(Bus->Environment, QStringLiteral("Übungsprogramm"), Deadline);
+        ASSERT_FALSE(Window.isEmpty());
+        Focus();
+    }
+
+    void TearDown() override
+    {
+        Program.reset();
+        if (Orca)
+            Orca->Stop();
+    }
+
+    // What a window manager does when a window is shown or a box has closed: it gives the main
+    // window the keyboard.
+    void Focus() const
+    {
+        StartedProcess(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), Window},
+                       Bus->Environment)
+            .Ended(Deadline);
+    }
+
+    // Presses a key, as xdotool names it, or types a text.
+    void Press(const QString& key) const
+    {
+        StartedProcess(QStringLiteral("xdotool"), {QStringLiteral("key"), key}, Bus->Environment).Ended(Deadline);
+    }
+    void Type(const QString& text) const
+    {
+        // Orca echoes each key; waiting for the echo keeps the keys from running ahead of its speech.
+        for (const QChar character : text) {
+            StartedProcess(QStringLiteral("xdotool"), {QStringLiteral("type"), QString(character)}, Bus->Environment)
+                .Ended(Deadline);
+            ASSERT_TRUE(Orca->Hears(QRegularExpression(QStringLiteral("^%1$").arg(character)), Deadline))
+                << qPrintable(Orca->SpokenSince());
+        }
+        ASSERT_TRUE(Orca->Idle(std::chrono::milliseconds(500), Deadline));
+    }
+
+    // Waits until Orca has said something that matches, and returns it.
+    QString Hear(const QString& pattern) const
+    {
+        const auto heard = Orca->Hears(QRegularExpression(pattern), Deadline);
+        EXPECT_TRUE(heard) << "Orca did not say " << qPrintable(pattern) << "; it said: " << qPrintable(Orca->SpokenSince());
+        return heard.value_or(QString());
+    }
+
+    // Hears the exercise that "Start" or "Neue Aufgabe" brings and works out its improper fraction.
+    QStringList HearExercise() const
+    {
+        const QString exercise = Hear(QStringLiteral("^Aufgabe: \\d+ Ganzes? und \\d+ \\S+\\."));
+        const QRegularExpressionMatch parts =
+            QRegularExpression(QStringLiteral("^Aufgabe: (\\d+) Ganzes? und (\\d+) (\\S+)\\.")).match(exercise);
+        const int denominator = Denominators.value(parts.captured(3));
+        EXPECT_GT(denominator, 0) << qPrintable(exercise);
+        return {QString::number(denominator * parts.captured(1).toInt() + parts.captured(2).toInt()),
+                QString::number(denominator)};
+    }
+
+    // Answers the exercise by the keyboard: numerator, Tab, denominator, Tab to "Prüfen", Space.
+    void Answer(const QString& numerator, const QString& denominator) const
+    {
+        Type(numerator);
+        Press(QStringLiteral("Tab"));
+        Hear(QStringLiteral("^Aufgabe: .* Der Nenner"));
+        Type(denominator);
+        Press(QStringLiteral("Tab"));
+        Hear(QStringLiteral("^Prüfen"));
+        Press(QStringLiteral("space"));
+    }
+
+    QTemporaryDir Home;
+    std::unique_ptr<VirtualScreen> Screen;
+    std::unique_ptr<AccessibilityBus> Bus;
+    std::unique_ptr<StartedProcess> Speech;
+    std::unique_ptr<ScreenReader> Orca;
+    std::unique_ptr<StartedProcess> Program;
+    QString Window;
+};
+
+TEST_F(ScreenReaderTest, ABlindLearnerHearsAWholeRound)
+{
+    Hear(QStringLiteral("^Start"));
+    Press(QStringLiteral("space"));
+    QStringList answer = HearExercise();
+    Answer(answer[0], answer[1]);
+    Hear(QStringLiteral("^Richtig\\. 1 Punkt\\.$"));
+
+    Press(QStringLiteral("space")); // "Neue Aufgabe"
+    answer = HearExercise();
+    Answer(answer[0] + QStringLiteral("1"), answer[1]);
+    Hear(QStringLiteral("^FALSCH\\. 0 Punkte\\."));
+    Press(QStringLiteral("space")); // "Zeige Lösung"
+    Hear(QStringLiteral("^Lösung: %1 über %2\\.$").arg(answer[0], answer[1]));
+
+    for (int points = 1; points <= 10; ++points) {
+        Press(QStringLiteral("space")); // "Neue Aufgabe"
+        answer = HearExercise();
+        Answer(answer[0], answer[1]);
+        if (points < 10)
+            Hear(QStringLiteral("^Richtig\\. %1 Punkte?\\.$").arg(points));
+        if (HasFailure())
+            return;
+    }
+    Hear(QStringLiteral("Du hast es geschafft, 12 Versuche"));
+    Press(QStringLiteral("Return"));
+    Focus();
+    Hear(QStringLiteral("^Noch keine Aufgabe: Start zeigt eine\\."));
+}
+
+} // namespace

@@ -1,0 +1,35 @@
+#include "virtual_screen.h"
+
+#include <QStringList>
+
+VirtualScreen::VirtualScreen()
+    : Server(QStringLiteral("Xvfb"),
+             {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+              QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("800x600x24")},
+             EnvironmentWithoutDisplay())
+{
+    // It writes the number it took on its standard output once it listens.
+    while (!Server.Process.canReadLine() && Server.Process.waitForReadyRead(20000)) {
+    }
+    const QByteArray number = Server.Process.readLine().trimmed();
+    if (!number.isEmpty())
+        Display = QStringLiteral(":") + QString::fromLatin1(number);
+}
+
+QProcessEnvironment VirtualScreen::Environment() const
+{
+    QProcessEnvironment environment = EnvironmentWithoutDisplay();
+    environment.insert(QStringLiteral("DISPLAY"), Display);
+    return environment;
+}
+
+QString WaitForWindow(const QProcessEnvironment& display, const QString& titleStart, int milliseconds)
+{
+    StartedProcess search(QStringLiteral("xdotool"),
+                          {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+                           QStringLiteral("--name"), QStringLiteral("^") + titleStart},
+                          display);
+    if (!search.Ended(milliseconds))
+        return {};
+    return QString::fromLatin1(search.Process.readAll()).section(u'\n', 0, 0).trimmed();
+}
