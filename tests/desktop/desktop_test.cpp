@@ -48,7 +48,7 @@ TEST(DesktopTest, LosingTheDisplayEndsTheProgramWithStatusOne)
     screen.Server.Kill();
 
     ASSERT_TRUE(program.Ended(Deadline)) << "the program ends";
-    EXPECT_EQ(program.Process.exitStatus(), QProcess::NormalExit) << "no crash";
+    EXPECT_EQ(program.Process.exitStatus(), QProcess::NormalExit) << "no crash: " << program.Process.readAll().toStdString();
     EXPECT_EQ(program.Process.exitCode(), 1);
 }
 

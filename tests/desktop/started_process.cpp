@@ -1,11 +1,12 @@
 #include "started_process.h"
 
 StartedProcess::StartedProcess(const QString& program, const QStringList& arguments,
-                               const QProcessEnvironment& environment, const QString& workingDirectory)
+                               const QProcessEnvironment& environment, const QString& workingDirectory,
+                               QProcess::ProcessChannelMode channels)
 {
     Process.setProcessEnvironment(environment);
     Process.setWorkingDirectory(workingDirectory);
-    Process.setProcessChannelMode(QProcess::MergedChannels);
+    Process.setProcessChannelMode(channels);
     Process.start(program, arguments);
     Process.waitForStarted();
 }

@@ -8,8 +8,10 @@
 // A program that a test starts, and stops again by its process id when the test is done with it.
 class StartedProcess {
 public:
+    // Its output and error output are read as one, unless the channels are kept apart.
     StartedProcess(const QString& program, const QStringList& arguments,
-                   const QProcessEnvironment& environment, const QString& workingDirectory = {});
+                   const QProcessEnvironment& environment, const QString& workingDirectory = {},
+                   QProcess::ProcessChannelMode channels = QProcess::MergedChannels);
     ~StartedProcess();
     StartedProcess(const StartedProcess&) = delete;
     StartedProcess& operator=(const StartedProcess&) = delete;

@@ -6,9 +6,10 @@ VirtualScreen::VirtualScreen()
     : Server(QStringLiteral("Xvfb"),
              {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
               QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("800x600x24")},
-             EnvironmentWithoutDisplay())
+             EnvironmentWithoutDisplay(), {}, QProcess::SeparateChannels)
 {
-    // It writes the number it took on its standard output once it listens.
+    // It writes the number it took on its standard output once it listens; it complains on its
+    // error output about each number another server holds.
     while (!Server.Process.canReadLine() && Server.Process.waitForReadyRead(20000)) {
     }
     const QByteArray number = Server.Process.readLine().trimmed();
