@@ -16,7 +16,9 @@ from fontTools.ttLib import TTFont
 
 def main(source, output, unicodes, family=None):
     options = subset.Options()
-    options.drop_tables = [t for t in options.drop_tables if t not in ("EBDT", "EBLC")]
+    # Keep the embedded bitmaps, which FreeType draws at their sizes; drop FontForge's own
+    # tables, which no renderer reads.
+    options.drop_tables = [t for t in options.drop_tables if t not in ("EBDT", "EBLC")] + ["BDF", "FFTM"]
     options.name_IDs = ["*"]
     options.name_languages = ["*"]
     options.notdef_outline = True
