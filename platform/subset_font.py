@@ -3,9 +3,9 @@
 Usage: subset_font.py SOURCE.ttf OUTPUT.ttf UNICODES [FAMILY]
 
 UNICODES is a comma-separated list of code points and ranges as pyftsubset takes them. The
-outlines, their hinting and any embedded bitmaps stay as they are, so the cut face renders
-exactly like the whole one (bounds and all). With FAMILY the face is renamed, so that it can never be taken for
-the installed face it was made from.
+outlines, their hinting, the embedded bitmaps and the face's bounds stay as they are, so the cut
+face renders exactly like the whole one. With FAMILY the face is renamed, so that it can never be
+taken for the installed face it was made from.
 """
 
 import sys

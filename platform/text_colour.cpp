@@ -49,9 +49,8 @@ class TextColourKeeper : public QObject {
     Q_OBJECT
 
 public:
-    TextColourKeeper(QWidget& control, const QColor& designed)
+    explicit TextColourKeeper(QWidget& control)
         : QObject(&control)
-        , Designed(designed)
     {
         control.installEventFilter(this);
     }
@@ -93,7 +92,7 @@ void SetTextColour(QWidget& control, const QColor& designed)
 {
     auto* keeper = control.findChild<TextColourKeeper*>(QString(), Qt::FindDirectChildrenOnly);
     if (!keeper)
-        keeper = new TextColourKeeper(control, designed);
+        keeper = new TextColourKeeper(control);
     keeper->Apply(designed);
 }
 
