@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QString>
 #include <QStringList>
 
@@ -27,8 +28,15 @@ bool IsAvailable(const char* family)
 
 void LoadDesignFonts()
 {
-    if (!IsAvailable(Tahoma))
+    if (!IsAvailable(Tahoma)) {
         QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/Tahoma.ttf"));
+        // The own faces are drawn as a Linux desktop draws them, hinted vertically only. Where no
+        // fontconfig tells FreeType so (Windows' offscreen platform, the browser), it would hint
+        // fully, and Tahoma's captions would grow by an eighth and crowd their buttons.
+        QFont font = QGuiApplication::font();
+        font.setHintingPreference(QFont::PreferVerticalHinting);
+        QGuiApplication::setFont(font);
+    }
     if (!IsAvailable(FractionBarFace)) {
         if (!IsAvailable(OwnFractionBarFace))
             QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/FractionBars.ttf"));
