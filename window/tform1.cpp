@@ -31,6 +31,9 @@ TForm1::TForm1(QWidget* parent)
     for (QLineEdit* field : {Edit1, Edit4, Edit6, Edit7})
         field->setText(QStringLiteral(" "));
     setBackgroundRole(clBtnFace);
+    // The designed place, the screen's top-left corner: uic passes on a window's size only, and
+    // Windows would otherwise cascade the window.
+    move(0, 0);
     FormCreate();
 }
 
