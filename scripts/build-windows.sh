@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Cross-builds Bruchtrainer for 64-bit Windows on Debian 12: a static Qt from Debian's qt6-base
+# source (cached outside the tree, see scripts/lib/cached-qt.sh), then the program, its tests and
+# the installer into build-windows/: build-windows/app/bruchtrainer.exe and
+# build-windows/Bruchtrainer-<version>-setup.exe. scripts/test-windows.sh runs the tests.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh windows
+. scripts/lib/cached-qt.sh
+
+toolchain=$PWD/cmake/toolchains/mingw-w64-x86_64.cmake
+# Only what the window uses: no OpenGL, D-Bus, networking, SQL, XML or printing, and none of the
+# widgets, dialogs and text formats it never shows. Debian's source lacks the tablet library,
+# the Windows platform plugin needs Direct2D for its font database, and the Windows style
+# includes the input dialog, so those stay as they are.
+qt=$(cached_qt windows "$(x86_64-w64-mingw32-g++-posix --version | head -n 1)" -- \
+  -xplatform win32-g++ -release -static -static-runtime -nomake examples -nomake tests \
+  -no-opengl -no-dbus -no-icu -no-openssl -no-feature-vulkan -no-feature-tabletevent \
+  -no-feature-sql -no-feature-network -no-feature-xml -no-feature-printsupport -no-feature-concurrent \
+  -no-feature-pdf -no-feature-textodfwriter -no-feature-textmarkdownreader -no-feature-textmarkdownwriter \
+  -no-feature-movie -no-feature-undocommand \
+  -no-feature-graphicsview -no-feature-mdiarea -no-feature-calendarwidget -no-feature-datetimeedit \
+  -no-feature-colordialog -no-feature-filedialog -no-feature-fontdialog \
+  -no-feature-errormessage -no-feature-wizard -no-feature-progressdialog -no-feature-undoview \
+  -no-feature-columnview -no-feature-datawidgetmapper -no-feature-dial -no-feature-lcdnumber \
+  -no-feature-splashscreen -no-feature-keysequenceedit -no-feature-fontcombobox \
+  -no-feature-commandlinkbutton -no-feature-syntaxhighlighter \
+  -qt-zlib -qt-libpng -qt-pcre -qt-harfbuzz -qt-freetype -qt-doubleconversion \
+  -qt-host-path /usr -- \
+  -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+  -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake)
+
+# GoogleTest for the tests, cross-built from Debian's source of it.
+gtest=$PWD/build-windows/googletest
+cmake -S /usr/src/googletest -B "$gtest/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$gtest/prefix" > /dev/null
+cmake --build "$gtest/build" --parallel "$(nproc)" > /dev/null
+cmake --install "$gtest/build" > /dev/null
+
+# Configured afresh each time: a new Qt lies in a new cache folder. The build itself is incremental.
+QT_WINDOWS_PREFIX=$qt GTEST_WINDOWS_PREFIX=$gtest/prefix cmake --preset windows --fresh
+cmake --build build-windows --parallel "$(nproc)"

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Runs the tests of the Windows build (scripts/build-windows.sh) under Wine: each test program in
+# one Wine process (the practice tables, the window tests on Qt's offscreen platform, the soak),
+# then the end-to-end test of the program on Windows' own platform and of its installer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+# Without a console Qt writes its messages, the test results among them, to the debugger's
+# output: Wine's debugstr channel shows them.
+export WINEPREFIX=$PWD/build-windows/wine WINEDEBUG=-all,+debugstr
+# No Mono or Gecko: nothing here needs .NET or a browser engine, and Wine would offer to fetch them.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+wineboot --init
+status=0
+ctest --test-dir build-windows --output-on-failure || status=$?
+wineserver --kill
+exit "$status"
