@@ -12,5 +12,6 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 wineboot --init
 status=0
 ctest --test-dir build-windows --output-on-failure || status=$?
-wineserver --kill
+# Wine's server outlives the last program by a few seconds; end it, if it is still there.
+wineserver --kill 2>/dev/null || true
 exit "$status"
