@@ -18,7 +18,7 @@ packages=(
   # other desktops: fontconfig with other faces, a Wayland compositor
   fontconfig fonts-liberation2 weston qt6-gtk-platformtheme
   # the screen reader and the accessibility bus it listens on
-  orca speech-dispatcher espeak-ng at-spi2-core dbus-daemon dbus-x11
+  orca speech-dispatcher espeak-ng at-spi2-core dbus-daemon
 )
 for extra in "$@"; do
   case $extra in

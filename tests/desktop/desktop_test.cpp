@@ -13,8 +13,6 @@
 // compositor. Each server and the program are started by the test and stopped by their ids.
 namespace {
 
-constexpr int Deadline = 20000; // milliseconds for anything to come up or go down
-
 const QString Program = QStringLiteral(BRUCHTRAINER_EXE);
 
 // Where the picture lies inside the larger one, pixel for pixel, or an invalid point.

@@ -17,8 +17,6 @@
 // by the test and stopped again by its id.
 namespace {
 
-constexpr int Deadline = 20000; // milliseconds for anything to come up or to be spoken
-
 // The accessibility bus and its registry, on a session bus of their own.
 class AccessibilityBus {
 public:

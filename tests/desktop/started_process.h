@@ -5,6 +5,9 @@
 #include <QString>
 #include <QStringList>
 
+// How long, in milliseconds, a test waits for anything it started to come up, answer or end.
+inline constexpr int Deadline = 20000;
+
 // A program that a test starts, and stops again by its process id when the test is done with it.
 class StartedProcess {
 public:

@@ -10,7 +10,7 @@ VirtualScreen::VirtualScreen()
 {
     // It writes the number it took on its standard output once it listens; it complains on its
     // error output about each number another server holds.
-    while (!Server.Process.canReadLine() && Server.Process.waitForReadyRead(20000)) {
+    while (!Server.Process.canReadLine() && Server.Process.waitForReadyRead(Deadline)) {
     }
     const QByteArray number = Server.Process.readLine().trimmed();
     if (!number.isEmpty())
