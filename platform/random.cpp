@@ -15,7 +15,13 @@ std::mt19937& Generator()
 
 void Randomize()
 {
-    const auto reading = std::chrono::system_clock::now().time_since_epoch().count();
+    // Two seedings within one tick of the clock must still start different sequences (a browser's
+    // clock moves in whole milliseconds): a reading no later than the last one counts on from it.
+    static std::chrono::system_clock::rep lastReading = 0;
+    auto reading = std::chrono::system_clock::now().time_since_epoch().count();
+    if (reading <= lastReading)
+        reading = lastReading + 1;
+    lastReading = reading;
     SetRandomSeed(static_cast<std::uint32_t>(reading));
 }
 

@@ -4,7 +4,8 @@
 
 // The program-wide pseudo-random generator: one state shared by every draw.
 
-// Seeds the generator from a clock reading, so that two runs draw different sequences.
+// Seeds the generator from a clock reading, so that two runs draw different sequences, and so do
+// two seedings however close together.
 void Randomize();
 
 // Seeds the generator with a given value, so that the draws that follow can be repeated.
