@@ -8,7 +8,10 @@ namespace {
 
 QString ApplicationTitle()
 {
-    const QString fileName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    QString fileName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    // A page in a browser runs from no file: there the title is the program's name.
+    if (fileName.isEmpty())
+        fileName = QStringLiteral(PROGRAM_NAME);
     const QString title = fileName.section(u'.', 0, 0).toLower();
     return title.left(1).toUpper() + title.mid(1);
 }
