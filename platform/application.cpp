@@ -8,18 +8,3 @@ void TApplication::Initialize(int& argc, char** argv)
     // Lets desktops match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(BRUCHTRAINER_ID));
 }
-
-int TApplication::Run()
-{
-    if (!Running->Forms.empty())
-        Running->Forms.front()->show();
-    const int exitCode = QApplication::exec();
-    delete Running;
-    Running = nullptr;
-    return exitCode;
-}
-
-void TApplication::Terminate()
-{
-    QCoreApplication::quit();
-}

@@ -24,10 +24,11 @@ public:
     }
 
     // Shows the main window and delivers events until it closes or Terminate is called,
-    // then releases the window and the connection.
+    // then releases the window and the connection. In a browser it never returns, and the end
+    // of the program is announced to the page instead (application_run_web.cpp).
     int Run();
 
-    // Ends the event loop.
+    // Ends the event loop; in a browser, closes the window.
     void Terminate();
 
 private:

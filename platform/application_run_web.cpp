@@ -1,0 +1,32 @@
+#include "application.h"
+
+#include <emscripten/val.h>
+
+// In a browser the program is a page, and its event loop is the browser's: exec() hands control
+// back to the browser, which delivers the events from then on, and never returns. The program
+// ends when its window closes, by "Beenden" or by the window's close button: the page is told
+// (the event "programend" on its window), and shows that the drill is over until it is reloaded.
+
+namespace {
+
+void TellThePage()
+{
+    using emscripten::val;
+    val::global("window").call<void>("dispatchEvent", val::global("Event").new_(val("programend")));
+}
+
+} // namespace
+
+int TApplication::Run()
+{
+    QObject::connect(&Running->Connection, &QGuiApplication::lastWindowClosed, TellThePage);
+    if (!Running->Forms.empty())
+        Running->Forms.front()->show();
+    return QApplication::exec();
+}
+
+void TApplication::Terminate()
+{
+    // Quitting alone would leave the window working in the page.
+    QApplication::closeAllWindows();
+}
