@@ -7,26 +7,16 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh windows
 . scripts/lib/cached-qt.sh
+. scripts/lib/qt-options.sh
 
 toolchain=$PWD/cmake/toolchains/mingw-w64-x86_64.cmake
-# Only what the window uses: no OpenGL, D-Bus, networking, SQL, XML or printing, and none of the
-# widgets, dialogs and text formats it never shows. Debian's source lacks the tablet library,
+# Beyond the shared trimming: no OpenGL, D-Bus or Vulkan. Debian's source lacks the tablet library,
 # the Windows platform plugin needs Direct2D for its font database, and the Windows style
 # includes the input dialog, so those stay as they are.
 qt=$(cached_qt windows "$(x86_64-w64-mingw32-g++-posix --version | head -n 1)" -- \
   -xplatform win32-g++ -release -static -static-runtime -nomake examples -nomake tests \
   -no-opengl -no-dbus -no-icu -no-openssl -no-feature-vulkan -no-feature-tabletevent \
-  -no-feature-sql -no-feature-network -no-feature-xml -no-feature-printsupport -no-feature-concurrent \
-  -no-feature-pdf -no-feature-textodfwriter -no-feature-textmarkdownreader -no-feature-textmarkdownwriter \
-  -no-feature-movie -no-feature-undocommand \
-  -no-feature-graphicsview -no-feature-mdiarea -no-feature-calendarwidget -no-feature-datetimeedit \
-  -no-feature-colordialog -no-feature-filedialog -no-feature-fontdialog \
-  -no-feature-errormessage -no-feature-wizard -no-feature-progressdialog -no-feature-undoview \
-  -no-feature-columnview -no-feature-datawidgetmapper -no-feature-dial -no-feature-lcdnumber \
-  -no-feature-splashscreen -no-feature-keysequenceedit -no-feature-fontcombobox \
-  -no-feature-commandlinkbutton -no-feature-syntaxhighlighter \
-  -qt-zlib -qt-libpng -qt-pcre -qt-harfbuzz -qt-freetype -qt-doubleconversion \
-  -qt-host-path /usr -- \
+  "${qt_window_only_options[@]}" -- \
   -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
   -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake)
 

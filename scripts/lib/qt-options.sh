@@ -1,0 +1,17 @@
+# The Qt configure options every cross-build shares: only what the window uses. No SQL, networking,
+# XML or printing, none of the widgets, dialogs and text formats it never shows, and Qt's own
+# copies of the libraries it draws with, so the result depends on nothing of the build machine.
+# Usage (after sourcing): "${qt_window_only_options[@]}"
+qt_window_only_options=(
+  -no-feature-sql -no-feature-network -no-feature-xml -no-feature-printsupport -no-feature-concurrent
+  -no-feature-pdf -no-feature-textodfwriter -no-feature-textmarkdownreader -no-feature-textmarkdownwriter
+  -no-feature-movie -no-feature-undocommand
+  -no-feature-graphicsview -no-feature-mdiarea -no-feature-calendarwidget -no-feature-datetimeedit
+  -no-feature-colordialog -no-feature-filedialog -no-feature-fontdialog
+  -no-feature-errormessage -no-feature-wizard -no-feature-progressdialog -no-feature-undoview
+  -no-feature-columnview -no-feature-datawidgetmapper -no-feature-dial -no-feature-lcdnumber
+  -no-feature-splashscreen -no-feature-keysequenceedit -no-feature-fontcombobox
+  -no-feature-commandlinkbutton -no-feature-syntaxhighlighter
+  -qt-zlib -qt-libpng -qt-pcre -qt-harfbuzz -qt-freetype -qt-doubleconversion
+  -qt-host-path /usr
+)
