@@ -1,4 +1,5 @@
 #include "message_box.h"
+#include "message_box_placement.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -23,5 +24,6 @@ void ShowMessage(const QString& text)
     // Without a parent the box is centred on the screen, and exec() makes it application
     // modal, so the window takes no input until the box is closed.
     QMessageBox box(QMessageBox::NoIcon, ApplicationTitle(), text, QMessageBox::Ok);
+    PlaceInTheMiddle(box);
     box.exec();
 }

@@ -2,6 +2,7 @@
 #include "learner.h"
 #include "message_box_answerer.h"
 #include "tform1.h"
+#include "window_waits.h"
 
 #include <QImage>
 #include <QtMath>
@@ -88,8 +89,8 @@ void DesignLookTest::init()
 {
     FailOnWarnings();
     Form = std::make_unique<TForm1>();
-    Form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+    Form->showNormal(); // as the application shows it
+    QVERIFY(WaitForWindowExposed(*Form));
     Pupil = std::make_unique<Learner>(*Form);
 }
 

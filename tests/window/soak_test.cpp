@@ -2,6 +2,7 @@
 #include "learner.h"
 #include "message_box_answerer.h"
 #include "tform1.h"
+#include "window_waits.h"
 
 #include <QMap>
 #include <QRandomGenerator>
@@ -50,8 +51,8 @@ void SoakTest::randomLearner()
 {
     FailOnWarnings();
     TForm1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.showNormal(); // as the application shows it
+    QVERIFY(WaitForWindowExposed(form));
     const Learner pupil(form);
     MessageBoxAnswerer answerer;
     QRandomGenerator random(Seed);

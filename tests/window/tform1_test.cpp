@@ -3,6 +3,7 @@
 #include "message_box_answerer.h"
 #include "text_colour.h"
 #include "tform1.h"
+#include "window_waits.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -56,8 +57,8 @@ void TForm1Test::init()
 {
     FailOnWarnings();
     Form = std::make_unique<TForm1>();
-    Form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+    Form->showNormal(); // as the application shows it
+    QVERIFY(WaitForWindowExposed(*Form));
     Pupil = std::make_unique<Learner>(*Form);
 }
 
@@ -214,7 +215,7 @@ void TForm1Test::tabOrder()
         Pupil->Do(step);
 
     Form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+    QVERIFY(WaitForWindowActive(*Form));
     QWidget* first = Form->findChild<QWidget*>(focusChain.first());
     first->setFocus(Qt::TabFocusReason);
     QStringList reached{QApplication::focusWidget()->objectName()};
@@ -386,7 +387,9 @@ void TForm1Test::refusedEntryChangesNothing()
     QCOMPARE(box.Caption, QStringLiteral("Bruchtrainer"));
     QCOMPARE(box.Buttons, QStringList{"OK"});
     const QPoint screenCentre = QApplication::primaryScreen()->availableGeometry().center();
-    QVERIFY2((box.Centre - screenCentre).manhattanLength() <= 2, "the box is centred on the screen");
+    QVERIFY2((box.Centre - screenCentre).manhattanLength() <= 2,
+             qPrintable(QStringLiteral("the box is centred on the screen: its centre is at %1, %2, the screen's at %3, %4")
+                            .arg(box.Centre.x()).arg(box.Centre.y()).arg(screenCentre.x()).arg(screenCentre.y())));
     QCOMPARE(Pupil->Screen(), before);
 
     Pupil->AnswerRightly();
@@ -518,7 +521,7 @@ void TForm1Test::screenReaderReadsVerdictAndScore()
 void TForm1Test::keyboardOnlyRound()
 {
     Form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+    QVERIFY(WaitForWindowActive(*Form));
     QWindow* window = Form->windowHandle();
     const auto focused = [] {
         const QWidget* focus = QApplication::focusWidget();
@@ -552,7 +555,7 @@ void TForm1Test::keyboardOnlyRound()
     // after the goal disables "Prüfen" before "Start" is enabled again, so Qt handed the focus on
     // to the upper answer field, one Shift+Tab from "Start".
     Form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+    QVERIFY(WaitForWindowActive(*Form));
     QTRY_COMPARE(focused(), QStringLiteral("Edit4"));
     QTest::keyClick(window, Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(focused(), QStringLiteral("Button1"));
@@ -591,7 +594,7 @@ void TForm1Test::screenReaderHearsEachStep()
     QFETCH(QString, focus);
     QFETCH(QString, heard);
     Form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+    QVERIFY(WaitForWindowActive(*Form));
     QWindow* window = Form->windowHandle();
     MessageBoxAnswerer answerer({}, MessageBoxAnswerer::Reply::Key);
     const auto type = [window](const QString& digits) {
@@ -624,7 +627,7 @@ void TForm1Test::screenReaderHearsEachStep()
                 press(QString::fromLatin1(step));
         // The window manager's part: the window is active again once the goal message is gone.
         Form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+        QVERIFY(WaitForWindowActive(*Form));
     }
 
     QAccessibleInterface* focused = QAccessible::queryAccessibleInterface(QApplication::focusWidget());
