@@ -8,6 +8,7 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh windows
 . scripts/lib/cached-qt.sh
 . scripts/lib/qt-options.sh
+. scripts/lib/googletest.sh
 
 toolchain=$PWD/cmake/toolchains/mingw-w64-x86_64.cmake
 # Beyond the shared trimming: no OpenGL, D-Bus or Vulkan. Debian's source lacks the tablet library,
@@ -20,13 +21,8 @@ qt=$(cached_qt windows "$(x86_64-w64-mingw32-g++-posix --version | head -n 1)" -
   -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
   -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake)
 
-# GoogleTest for the tests, cross-built from Debian's source of it.
-gtest=$PWD/build-windows/googletest
-cmake -S /usr/src/googletest -B "$gtest/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$gtest/prefix" > /dev/null
-cmake --build "$gtest/build" --parallel "$(nproc)" > /dev/null
-cmake --install "$gtest/build" > /dev/null
+gtest=$(cross_googletest "$toolchain" build-windows/googletest)
 
 # Configured afresh each time: a new Qt lies in a new cache folder. The build itself is incremental.
-QT_WINDOWS_PREFIX=$qt GTEST_WINDOWS_PREFIX=$gtest/prefix cmake --preset windows --fresh
+QT_WINDOWS_PREFIX=$qt GTEST_WINDOWS_PREFIX=$PWD/$gtest cmake --preset windows --fresh
 cmake --build build-windows --parallel "$(nproc)"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs every Debian 12 package that building, testing and running Bruchtrainer needs.
 # Safe to run again: apt-get only adds what is missing.
-# Usage: scripts/install-deps.sh [windows]   (windows: also the cross-build for Windows and Wine)
+# Usage: scripts/install-deps.sh [windows] [web]
+#   windows: also the cross-build for Windows and Wine; web: the build for browsers and Chromium
 set -euo pipefail
 
 packages=(
@@ -29,6 +30,15 @@ for extra in "$@"; do
         # the icon, the installer, and Wine to run both
         librsvg2-bin nsis wine wine64
       ) ;;
+    web)
+      packages+=(
+        # Qt's source from Debian, built with Emscripten; Node.js runs the practice tests
+        dpkg-dev xz-utils ninja-build emscripten nodejs
+        # the browser the window tests and the page are tried in
+        chromium
+      )
+      # A Node.js from elsewhere brings its own npm, which Debian's npm package would conflict with.
+      if ! command -v npm > /dev/null; then packages+=(npm); fi ;;
     *) echo "unknown package set: $extra" >&2; exit 2 ;;
   esac
 done

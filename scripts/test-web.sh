@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Runs the tests of the browser build (scripts/build-web.sh): the practice tables under Node.js,
+# the window tests on Qt's browser platform in headless Chromium, and the page end to end, served
+# from 127.0.0.1 and played in headless Chromium.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+ctest --test-dir build-web --output-on-failure

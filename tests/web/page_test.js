@@ -1,0 +1,156 @@
+// The page as a learner meets it: served from a folder on 127.0.0.1, opened in headless Chromium,
+// played with the mouse and the keyboard, judged from what the page shows.
+// Usage: node page_test.js PAGE_FOLDER
+'use strict';
+
+const assert = require('node:assert/strict');
+const { spawnSync } = require('node:child_process');
+const fs = require('node:fs');
+const path = require('node:path');
+const { waitFor, withPage } = require('./browser');
+
+const pageFolder = process.argv[2];
+const reference = path.join(__dirname, '../window/data/window.png');
+
+// The browser platform draws the window at the top-left of the page with a frame of its own: a
+// border of 4 pixels and a title bar of 18 within it. Places below are within the client area.
+const client = { left: 4, top: 26, width: 428, height: 282 };
+const controls = {
+  start: { left: 344, top: 64, width: 75, height: 25 },
+  check: { left: 344, top: 96, width: 75, height: 25 },
+  quit: { left: 344, top: 208, width: 75, height: 25 },
+  numerator: { left: 200, top: 80, width: 121, height: 21 },
+  denominator: { left: 200, top: 112, width: 121, height: 21 },
+  verdict: { left: 208, top: 160, width: 121, height: 21 },
+};
+const viewport = { width: 800, height: 600 };
+
+// The page as RGB pixels, decoded by ImageMagick.
+async function pixels(page) {
+  const png = await page.screenshot({ type: 'png' });
+  return decode(png, viewport);
+}
+
+function decode(png, size) {
+  const raw = spawnSync('convert', ['png:-', '-depth', '8', 'rgb:-'], { input: png, maxBuffer: 1 << 26 });
+  assert.equal(raw.status, 0, String(raw.stderr));
+  return { ...size, rgb: raw.stdout };
+}
+
+function encode(image) {
+  return spawnSync('convert', ['-size', `${image.width}x${image.height}`, '-depth', '8', 'rgb:-', 'png:-'],
+    { input: image.rgb, maxBuffer: 1 << 26 }).stdout;
+}
+
+function rgbAt(image, x, y) {
+  const at = (y * image.width + x) * 3;
+  return [image.rgb[at], image.rgb[at + 1], image.rgb[at + 2]];
+}
+
+// How many pixels of a control (in the client area) are clearly red.
+function redPixels(image, control) {
+  let count = 0;
+  for (let y = control.top; y < control.top + control.height; y++) {
+    for (let x = control.left; x < control.left + control.width; x++) {
+      const [r, g, b] = rgbAt(image, client.left + x, client.top + y);
+      if (r > 200 && g < 80 && b < 80) count++;
+    }
+  }
+  return count;
+}
+
+// The client area, cut from the page, as ImageMagick compares it with the window's reference: the
+// pixels that differ by more than two levels in 255. (The browser composes the window through
+// WebGL, which rounds a few edge pixels of the letters by one level.)
+function differingFromReference(image) {
+  const cut = Buffer.alloc(client.width * client.height * 3);
+  for (let y = 0; y < client.height; y++) {
+    const from = ((client.top + y) * image.width + client.left) * 3;
+    image.rgb.copy(cut, y * client.width * 3, from, from + client.width * 3);
+  }
+  fs.writeFileSync('page-window.rgb', cut);
+  const result = spawnSync('compare', ['-metric', 'AE', '-fuzz', '1%', '-size', `${client.width}x${client.height}`,
+    '-depth', '8', 'rgb:page-window.rgb', reference, 'page-window-difference.png']);
+  return Number(String(result.stderr).trim());
+}
+
+async function click(page, control) {
+  await page.mouse.click(client.left + control.left + control.width / 2,
+    client.top + control.top + control.height / 2);
+}
+
+async function typeInto(page, control, text) {
+  await click(page, control);
+  await page.keyboard.down('Control');
+  await page.keyboard.press('KeyA');
+  await page.keyboard.up('Control');
+  await page.keyboard.type(text);
+}
+
+// The middle of the page, where message boxes are centred, as it looks now.
+async function middle(page) {
+  const image = await pixels(page);
+  return [-40, 0, 40].map((dy) => rgbAt(image, viewport.width / 2, viewport.height / 2 + dy).join());
+}
+
+withPage(pageFolder, (page, url, pageErrors) => play(page, url, pageErrors).catch(async (error) => {
+  // What the page showed when the test failed.
+  fs.writeFileSync('page-failed.png', await page.screenshot({ type: 'png' }));
+  throw error;
+})).then(() => {
+  console.log('The page works as designed.');
+}, (error) => {
+  console.error(error.message);
+  process.exitCode = 1;
+});
+
+async function play(page, url, pageErrors) {
+  const consoleErrors = [];
+  page.on('console', (message) => {
+    if (message.type() === 'error') consoleErrors.push(message.text());
+  });
+  await page.setViewport(viewport);
+  await page.goto(url + 'bruchtrainer.html');
+
+  // The window appears, as designed.
+  let differing;
+  await waitFor('designed window', async () => {
+    const image = await pixels(page);
+    fs.writeFileSync('page.png', encode(image));
+    differing = differingFromReference(image);
+    return differing === 0;
+  }, 60).catch((error) => {
+    throw new Error(`${error.message}: ${differing} pixels differ (page.png, page-window-difference.png)`);
+  });
+  assert.equal(await page.title(), 'Bruchtrainer');
+
+  // A wrong answer: "FALSCH" in red.
+  await click(page, controls.start);
+  await typeInto(page, controls.numerator, '1');
+  await typeInto(page, controls.denominator, '1');
+  await click(page, controls.check);
+  await waitFor('red verdict', async () => redPixels(await pixels(page), controls.verdict) > 20, 10);
+
+  // A word instead of a number: the box comes up; after "OK" the drill goes on.
+  await click(page, controls.start);
+  await waitFor('verdict cleared', async () => redPixels(await pixels(page), controls.verdict) === 0, 10);
+  const withoutBox = await middle(page);
+  await typeInto(page, controls.numerator, 'zwei');
+  await click(page, controls.check);
+  await waitFor('message box', async () => (await middle(page)).join() !== withoutBox.join(), 10);
+  await page.keyboard.press('Enter');
+  await waitFor('message box closed', async () => (await middle(page)).join() === withoutBox.join(), 10);
+  await typeInto(page, controls.numerator, '1');
+  await typeInto(page, controls.denominator, '1');
+  await click(page, controls.check);
+  await waitFor('red verdict after the box', async () => redPixels(await pixels(page), controls.verdict) > 20, 10);
+
+  // "Beenden": the drill ends and the page says so.
+  await click(page, controls.quit);
+  await page.waitForFunction(() => document.querySelector('#status').checkVisibility() &&
+    !document.querySelector('#screen').checkVisibility(), { timeout: 10000 });
+  assert.match(await page.$eval('#status', (status) => status.textContent), /Übungsprogramm ist beendet/);
+
+  assert.deepEqual(pageErrors, [], 'errors thrown in the page');
+  assert.deepEqual(consoleErrors, [], 'errors on the console');
+}
