@@ -8,3 +8,11 @@ void TApplication::Initialize(int& argc, char** argv)
     // Lets desktops match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(BRUCHTRAINER_ID));
 }
+
+void TApplication::ShowMainWindow()
+{
+    // An ordinary window at its own place and size, also where the platform would have it
+    // fill the screen (in a browser).
+    if (!Running->Forms.empty())
+        Running->Forms.front()->showNormal();
+}

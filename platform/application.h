@@ -32,6 +32,8 @@ public:
     void Terminate();
 
 private:
+    void ShowMainWindow();
+
     struct TRunning {
         TRunning(int& argc, char** argv) : Connection(argc, argv) {}
         QApplication Connection;

@@ -20,10 +20,7 @@ void TellThePage()
 int TApplication::Run()
 {
     QObject::connect(&Running->Connection, &QGuiApplication::lastWindowClosed, TellThePage);
-    // An ordinary window at its own place and size, also where the platform would have it
-    // fill the screen (in a browser).
-    if (!Running->Forms.empty())
-        Running->Forms.front()->showNormal();
+    ShowMainWindow();
     return QApplication::exec();
 }
 
