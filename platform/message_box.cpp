@@ -1,5 +1,5 @@
 #include "message_box.h"
-#include "message_box_placement.h"
+#include "message_box_modal.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -21,9 +21,8 @@ QString ApplicationTitle()
 
 void ShowMessage(const QString& text)
 {
-    // Without a parent the box is centred on the screen, and exec() makes it application
-    // modal, so the window takes no input until the box is closed.
+    // Without a parent the box is centred on the screen and application modal: the window takes
+    // no input until the box is closed.
     QMessageBox box(QMessageBox::NoIcon, ApplicationTitle(), text, QMessageBox::Ok);
-    PlaceInTheMiddle(box);
-    box.exec();
+    ShowModal(box);
 }

@@ -87,6 +87,13 @@ async function typeInto(page, control, text) {
   await page.keyboard.type(text);
 }
 
+// Whether the window's title bar shows it active: the browser platform draws it blue then, grey
+// while a message box holds the input.
+function windowActive(image) {
+  const [r, g, b] = rgbAt(image, client.left + client.width / 2, client.top / 2);
+  return b > 150 && r < 100;
+}
+
 // The middle of the page, where message boxes are centred, as it looks now.
 async function middle(page) {
   const image = await pixels(page);
@@ -139,7 +146,9 @@ async function play(page, url, pageErrors) {
   await click(page, controls.check);
   await waitFor('message box', async () => (await middle(page)).join() !== withoutBox.join(), 10);
   await page.keyboard.press('Enter');
+  // The window takes the input back: its title bar turns active again, with no click needed.
   await waitFor('message box closed', async () => (await middle(page)).join() === withoutBox.join(), 10);
+  await waitFor('window active again', async () => windowActive(await pixels(page)), 10);
   await typeInto(page, controls.numerator, '1');
   await typeInto(page, controls.denominator, '1');
   await click(page, controls.check);

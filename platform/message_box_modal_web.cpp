@@ -1,9 +1,13 @@
-#include "message_box_placement.h"
+#include "message_box_modal.h"
 
+#include <QApplication>
+#include <QPointer>
 #include <QScreen>
 
-void PlaceInTheMiddle(QMessageBox& box)
+void ShowModal(QMessageBox& box)
 {
+    const QPointer<QWidget> owner = QApplication::activeWindow();
+
     // Qt centres a dialog as if its frame were as deep below it as above, but the browser
     // platform's frame carries its title bar above only: the box would stand half a title bar too
     // high. Shown, the box has its final size and frame, and its frame is centred here.
@@ -12,4 +16,10 @@ void PlaceInTheMiddle(QMessageBox& box)
     const QSize frame = box.frameGeometry().size();
     box.move(screen.x() + (screen.width() - frame.width()) / 2,
              screen.y() + (screen.height() - frame.height()) / 2);
+    box.exec();
+
+    // The browser platform activates no window when the box closes: the keyboard would go
+    // nowhere, and the next click would serve only to activate the window.
+    if (owner && owner->isVisible())
+        owner->activateWindow();
 }
