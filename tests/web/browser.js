@@ -3,6 +3,9 @@
 'use strict';
 
 const { spawn } = require('node:child_process');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
 const puppeteer = require('puppeteer-core');
 
 // Serves folder on a free port of 127.0.0.1 with Python's web server, as a teacher might try the
@@ -23,11 +26,14 @@ function startServer(folder) {
 }
 
 // Headless Chromium from Debian; the flags keep it off the network, which is closed here, and let
-// it draw WebGL, which the browser platform draws with, in software.
-async function startBrowser() {
+// it draw WebGL, which the browser platform draws with, in software. Its profile and temporary
+// files go into scratch, since a browser stopped by its process id leaves them behind.
+async function startBrowser(scratch) {
   return puppeteer.launch({
     executablePath: '/usr/bin/chromium',
     headless: true,
+    userDataDir: path.join(scratch, 'profile'),
+    env: { ...process.env, TMPDIR: scratch },
     args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
       '--disable-background-networking', '--disable-component-update', '--disable-sync',
       '--enable-unsafe-swiftshader'],
@@ -43,6 +49,17 @@ function stop(pid) {
   }
 }
 
+// Ends the browser and its helper processes, a process group led by the browser, by the browser's
+// process id, and resolves once the browser has ended.
+async function stopBrowser(browserProcess) {
+  const ended = new Promise((resolve) => {
+    if (browserProcess.exitCode !== null || browserProcess.signalCode !== null) resolve();
+    else browserProcess.once('exit', resolve);
+  });
+  stop(-browserProcess.pid);
+  await ended;
+}
+
 // Resolves once condition() is true; rejects, naming what was awaited, when the deadline passes.
 async function waitFor(what, condition, seconds) {
   const deadline = Date.now() + seconds * 1000;
@@ -52,21 +69,24 @@ async function waitFor(what, condition, seconds) {
   }
 }
 
-// Runs test(page, url) with a server for folder and a fresh browser page, then stops both. The
-// page's console goes to this process's output; errors thrown in the page are collected.
+// Runs test(page, url) with a server for folder and a fresh browser page, then stops both and
+// removes what the browser wrote. The page's console goes to this process's output; errors thrown
+// in the page are collected.
 async function withPage(folder, test) {
   const server = await startServer(folder);
+  const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'bruchtrainer-browser-'));
   let browser;
   try {
-    browser = await startBrowser();
+    browser = await startBrowser(scratch);
     const page = await browser.newPage();
     const pageErrors = [];
     page.on('console', (message) => console.log(message.text()));
     page.on('pageerror', (error) => pageErrors.push(error.message));
     return await test(page, server.url, pageErrors);
   } finally {
-    if (browser) stop(browser.process().pid);
+    if (browser) await stopBrowser(browser.process());
     stop(server.pid);
+    fs.rmSync(scratch, { recursive: true, force: true, maxRetries: 10 });
   }
 }
 
