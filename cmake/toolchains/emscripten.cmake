@@ -1,18 +1,11 @@
 # Web browsers, with Debian's Emscripten.
 #
-# Qt's CMake files find Emscripten through an SDK folder named by the environment variable EMSDK,
-# whose .emscripten file names the folder beneath it that holds emcc. Debian installs no SDK, so
-# a stand-in of links to Debian's files is made in the build folder and named for every run of
-# CMake on it (also the reruns the build starts); its test projects inherit it.
+# The stand-in SDK folder Qt's CMake files look for is made in the build folder and named for
+# every run of CMake on it (also the reruns the build starts); its test projects inherit it.
 if(NOT DEFINED ENV{EMSDK})
-  set(emsdk ${CMAKE_BINARY_DIR}/emsdk)
-  file(MAKE_DIRECTORY ${emsdk}/emscripten)
-  file(WRITE ${emsdk}/.emscripten "EMSCRIPTEN_ROOT = 'emscripten'\n")
-  foreach(tool /usr/bin/emcc /usr/bin/em++ /usr/share/emscripten/cmake)
-    get_filename_component(name ${tool} NAME)
-    file(CREATE_LINK ${tool} ${emsdk}/emscripten/${name} SYMBOLIC)
-  endforeach()
-  set(ENV{EMSDK} ${emsdk})
+  set(EMSDK_STAND_IN ${CMAKE_BINARY_DIR}/emsdk)
+  include(${CMAKE_CURRENT_LIST_DIR}/../emsdk-stand-in.cmake)
+  set(ENV{EMSDK} ${EMSDK_STAND_IN})
 endif()
 
 include(/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake)
