@@ -12,3 +12,7 @@ include(/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake)
 # Emscripten's system information, which stands in for CMake's, leaves CMake's LINUX (which tells
 # the build host) standing; the target is no Linux.
 unset(LINUX)
+
+# Release links optimise at -O2: the program is linked with asyncify, whose rewriting at -O3 takes
+# half again as long and makes the page no smaller.
+set(CMAKE_EXE_LINKER_FLAGS_RELEASE_INIT -O2)
