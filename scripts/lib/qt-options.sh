@@ -1,11 +1,12 @@
 # The Qt configure options every cross-build shares: only what the window uses. No SQL, networking,
-# XML or printing, none of the widgets, dialogs and text formats it never shows, and Qt's own
-# copies of the libraries it draws with, so the result depends on nothing of the build machine.
+# XML or printing, none of the widgets, dialogs and text formats it never shows, no image formats
+# beyond the PNG Qt keeps its own images in (a static program would carry their plugins), and Qt's
+# own copies of the libraries it draws with, so the result depends on nothing of the build machine.
 # Usage (after sourcing): "${qt_window_only_options[@]}"
 qt_window_only_options=(
   -no-feature-sql -no-feature-network -no-feature-xml -no-feature-printsupport -no-feature-concurrent
   -no-feature-pdf -no-feature-textodfwriter -no-feature-textmarkdownreader -no-feature-textmarkdownwriter
-  -no-feature-movie -no-feature-undocommand
+  -no-feature-movie -no-feature-undocommand -no-feature-jpeg -no-feature-gif -no-feature-ico
   -no-feature-graphicsview -no-feature-mdiarea -no-feature-calendarwidget -no-feature-datetimeedit
   -no-feature-colordialog -no-feature-filedialog -no-feature-fontdialog
   -no-feature-errormessage -no-feature-wizard -no-feature-progressdialog -no-feature-undoview
