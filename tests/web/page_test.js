@@ -24,6 +24,8 @@ const controls = {
   verdict: { left: 208, top: 160, width: 121, height: 21 },
 };
 const viewport = { width: 800, height: 600 };
+// The close button in the title bar of the window, in page coordinates.
+const closeButton = { x: 422, y: 12 };
 
 // The page as RGB pixels, decoded by ImageMagick.
 async function pixels(page) {
@@ -100,6 +102,26 @@ async function middle(page) {
   return [-40, 0, 40].map((dy) => rgbAt(image, viewport.width / 2, viewport.height / 2 + dy).join());
 }
 
+// Resolves once the page shows the window as designed.
+async function designedWindow(page) {
+  let differing;
+  await waitFor('designed window', async () => {
+    const image = await pixels(page);
+    fs.writeFileSync('page.png', encode(image));
+    differing = differingFromReference(image);
+    return differing === 0;
+  }, 60).catch((error) => {
+    throw new Error(`${error.message}: ${differing} pixels differ (page.png, page-window-difference.png)`);
+  });
+}
+
+// Resolves once the drill has ended: the window is gone and the page says so.
+async function ended(page) {
+  await page.waitForFunction(() => document.querySelector('#status').checkVisibility() &&
+    !document.querySelector('#screen').checkVisibility(), { timeout: 10000 });
+  assert.match(await page.$eval('#status', (status) => status.textContent), /Übungsprogramm ist beendet/);
+}
+
 withPage(pageFolder, (page, url, pageErrors) => play(page, url, pageErrors).catch(async (error) => {
   // What the page showed when the test failed.
   fs.writeFileSync('page-failed.png', await page.screenshot({ type: 'png' }));
@@ -119,16 +141,7 @@ async function play(page, url, pageErrors) {
   await page.setViewport(viewport);
   await page.goto(url + 'bruchtrainer.html');
 
-  // The window appears, as designed.
-  let differing;
-  await waitFor('designed window', async () => {
-    const image = await pixels(page);
-    fs.writeFileSync('page.png', encode(image));
-    differing = differingFromReference(image);
-    return differing === 0;
-  }, 60).catch((error) => {
-    throw new Error(`${error.message}: ${differing} pixels differ (page.png, page-window-difference.png)`);
-  });
+  await designedWindow(page);
   assert.equal(await page.title(), 'Bruchtrainer');
 
   // A wrong answer: "FALSCH" in red.
@@ -156,9 +169,13 @@ async function play(page, url, pageErrors) {
 
   // "Beenden": the drill ends and the page says so.
   await click(page, controls.quit);
-  await page.waitForFunction(() => document.querySelector('#status').checkVisibility() &&
-    !document.querySelector('#screen').checkVisibility(), { timeout: 10000 });
-  assert.match(await page.$eval('#status', (status) => status.textContent), /Übungsprogramm ist beendet/);
+  await ended(page);
+
+  // Reloading starts the drill again; the close button in the window's title bar ends it as well.
+  await page.reload();
+  await designedWindow(page);
+  await page.mouse.click(closeButton.x, closeButton.y);
+  await ended(page);
 
   assert.deepEqual(pageErrors, [], 'errors thrown in the page');
   assert.deepEqual(consoleErrors, [], 'errors on the console');
