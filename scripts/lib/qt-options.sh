@@ -2,8 +2,11 @@
 # XML or printing, none of the widgets, dialogs and text formats it never shows, no image formats
 # beyond the PNG Qt keeps its own images in (a static program would carry their plugins), and Qt's
 # own copies of the libraries it draws with, so the result depends on nothing of the build machine.
+# Optimised for size rather than speed (Qt builds its core and GUI libraries at -O3 otherwise): the
+# window asks no speed of Qt, the program gets smaller and a cold build of Qt shorter.
 # Usage (after sourcing): "${qt_window_only_options[@]}"
 qt_window_only_options=(
+  -optimize-size
   -no-feature-sql -no-feature-network -no-feature-xml -no-feature-printsupport -no-feature-concurrent
   -no-feature-pdf -no-feature-textodfwriter -no-feature-textmarkdownreader -no-feature-textmarkdownwriter
   -no-feature-movie -no-feature-undocommand -no-feature-jpeg -no-feature-gif -no-feature-ico
