@@ -5,6 +5,9 @@
 #include <QWindow>
 
 #include <chrono>
+#include <functional>
+
+namespace {
 
 bool WaitUntil(const std::function<bool()>& condition)
 {
@@ -25,6 +28,8 @@ bool WaitUntil(const std::function<bool()>& condition)
     loop.exec();
     return condition();
 }
+
+} // namespace
 
 bool WaitForWindowExposed(QWidget& window)
 {

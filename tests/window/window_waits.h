@@ -2,11 +2,8 @@
 
 #include <QWidget>
 
-#include <functional>
-
 // Waits for the window in a nested event loop, not by QTest's polling: in a browser only an event
 // loop hands control back to the page, which shows, draws and activates the window. Each gives
 // up after five seconds and tells whether the window got there.
-bool WaitUntil(const std::function<bool()>& condition);
 bool WaitForWindowExposed(QWidget& window);
 bool WaitForWindowActive(QWidget& window);
