@@ -1,5 +1,7 @@
 #include "application.h"
 
+#include "design_fonts.h"
+
 TApplication Application;
 
 void TApplication::Initialize(int& argc, char** argv)
@@ -7,6 +9,7 @@ void TApplication::Initialize(int& argc, char** argv)
     Running = new TRunning(argc, argv);
     // Lets desktops match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(BRUCHTRAINER_ID));
+    LoadDesignFonts();
 }
 
 void TApplication::ShowMainWindow()

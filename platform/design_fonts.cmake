@@ -4,8 +4,8 @@
 # - the fraction bars: the underscores of DejaVu Sans Bold (fonts-dejavu-core, Bitstream Vera
 #   licence), renamed as the licence asks of a changed face.
 # Font files are data for the build machine, also when cross-building.
-find_file(TAHOMA_TTF tahoma.ttf PATHS /usr/share/wine/fonts NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
-find_file(DEJAVU_SANS_BOLD_TTF DejaVuSans-Bold.ttf PATHS /usr/share/fonts/truetype/dejavu
+find_file(TAHOMA_TTF tahoma.ttf PATHS ${WINE_FONTS_DIR} NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+find_file(DEJAVU_SANS_BOLD_TTF DejaVuSans-Bold.ttf PATHS ${DEJAVU_FONTS_DIR}
           NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 # Debian's own interpreter, which has fontTools (python3-fonttools).
 find_program(FONTTOOLS_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
@@ -17,6 +17,10 @@ set(text_characters "U+0020-007E,U+00A0-017F,U+2010-203A,U+20AC")
 # Latin letters: without them the bars would sit a fraction of a pixel off.
 set(latin_letters "U+0020-007E")
 
+# The renamed bars' face, by the name the program asks for it.
+set(fraction_bars_face "Bruchtrainer Bruchstrich")
+target_compile_definitions(platform_widgets PRIVATE OWN_FRACTION_BAR_FACE="${fraction_bars_face}")
+
 set(subset ${CMAKE_CURRENT_SOURCE_DIR}/subset_font.py)
 set(out ${CMAKE_CURRENT_BINARY_DIR})
 add_custom_command(OUTPUT ${out}/Tahoma.ttf
@@ -26,7 +30,7 @@ add_custom_command(OUTPUT ${out}/Tahoma.ttf
   VERBATIM)
 add_custom_command(OUTPUT ${out}/FractionBars.ttf
   COMMAND ${FONTTOOLS_PYTHON} ${subset} ${DEJAVU_SANS_BOLD_TTF} ${out}/FractionBars.ttf
-          ${latin_letters} "Bruchtrainer Bruchstrich"
+          ${latin_letters} ${fraction_bars_face}
   DEPENDS ${subset} ${DEJAVU_SANS_BOLD_TTF}
   COMMENT "Cutting the fraction bars' face down to Basic Latin"
   VERBATIM)

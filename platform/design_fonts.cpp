@@ -16,7 +16,7 @@ namespace {
 //   fields and the lower one across the answer fields at the designed thickness.
 constexpr auto Tahoma = "Tahoma";
 constexpr auto FractionBarFace = "Arial Black";
-constexpr auto OwnFractionBarFace = "Bruchtrainer Bruchstrich";
+constexpr auto OwnFractionBarFace = OWN_FRACTION_BAR_FACE;
 
 // Asks about the one family, so nothing but that family's styles is looked up.
 bool IsAvailable(const char* family)

@@ -12,14 +12,11 @@ scripts/install-deps.sh web
 . scripts/lib/googletest.sh
 . scripts/lib/emscripten.sh
 
-# Beyond the shared trimming: no threads (a page would need cross-origin isolation for them) and no
-# D-Bus. OpenGL stays: the browser platform draws through WebGL.
+# Beyond the shared trimming: no threads (a page would need cross-origin isolation for them).
+# OpenGL stays: the browser platform draws through WebGL.
 qt=$(with_emsdk cached_qt web "$(emcc --version | head -n 1)" -- \
-  -xplatform wasm-emscripten -release -static -nomake examples -nomake tests \
-  -no-dbus -no-icu -no-openssl -no-feature-thread \
-  "${qt_window_only_options[@]}" -- \
-  -DCMAKE_TOOLCHAIN_FILE="$emscripten_toolchain" \
-  -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake)
+  -xplatform wasm-emscripten -no-feature-thread "${qt_cross_options[@]}" -- \
+  -DCMAKE_TOOLCHAIN_FILE="$emscripten_toolchain" "${qt_cross_cmake_options[@]}")
 # Without threads, as the program.
 gtest=$(cross_googletest "$emscripten_toolchain" build-web/googletest -Dgtest_disable_pthreads=ON)
 

@@ -11,17 +11,14 @@ scripts/install-deps.sh windows
 . scripts/lib/googletest.sh
 
 toolchain=$PWD/cmake/toolchains/mingw-w64-x86_64.cmake
-# Beyond the shared trimming: no OpenGL, D-Bus or Vulkan, and not the Direct2D platform plugin (a
-# second build of the Windows one that the program never loads). Debian's source lacks the tablet
-# library, the Windows platform plugin needs Direct2D itself for its font database, and the Windows
-# style includes the input dialog, so those stay as they are.
+# Beyond the shared trimming: the C++ runtime linked in, no OpenGL or Vulkan, and not the Direct2D
+# platform plugin (a second build of the Windows one that the program never loads). Debian's
+# source lacks the tablet library, the Windows platform plugin needs Direct2D itself for its font
+# database, and the Windows style includes the input dialog, so those stay as they are.
 qt=$(cached_qt windows "$(x86_64-w64-mingw32-g++-posix --version | head -n 1)" -- \
-  -xplatform win32-g++ -release -static -static-runtime -nomake examples -nomake tests \
-  -no-opengl -no-dbus -no-icu -no-openssl -no-feature-vulkan -no-feature-tabletevent \
-  -no-feature-direct2d1_1 \
-  "${qt_window_only_options[@]}" -- \
-  -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-  -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake)
+  -xplatform win32-g++ -static-runtime -no-opengl -no-feature-vulkan -no-feature-tabletevent \
+  -no-feature-direct2d1_1 "${qt_cross_options[@]}" -- \
+  -DCMAKE_TOOLCHAIN_FILE="$toolchain" "${qt_cross_cmake_options[@]}")
 
 gtest=$(cross_googletest "$toolchain" build-windows/googletest)
 

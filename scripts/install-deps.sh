@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs every Debian 12 package that building, testing and running Bruchtrainer needs.
-# Safe to run again: apt-get only adds what is missing.
+# Safe to run again: when every package is installed it does nothing, not even refresh apt's lists.
 # Usage: scripts/install-deps.sh [windows] [web]
 #   windows: also the cross-build for Windows and Wine; web: the build for browsers and Chromium
 set -euo pipefail
@@ -43,9 +43,17 @@ for extra in "$@"; do
   esac
 done
 
+missing=()
+for package in "${packages[@]}"; do
+  if [ "$(dpkg-query -W -f='${Status}' "$package" 2> /dev/null)" != "install ok installed" ]; then
+    missing+=("$package")
+  fi
+done
+if [ "${#missing[@]}" -eq 0 ]; then exit 0; fi
+
 sudo=()
 if [ "$(id -u)" -ne 0 ]; then sudo=(sudo); fi
 
 export DEBIAN_FRONTEND=noninteractive
 "${sudo[@]}" apt-get update
-"${sudo[@]}" apt-get install -y --no-install-recommends "${packages[@]}"
+"${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"

@@ -3,7 +3,6 @@
 #include "application.h"
 #include "colours.h"
 #include "conversions.h"
-#include "design_fonts.h"
 #include "message_box.h"
 #include "spoken_texts.h"
 #include "text_colour.h"
@@ -25,7 +24,6 @@ QString Sentences(const QString& first, const QString& second)
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent)
 {
-    LoadDesignFonts();
     setupUi(this);
     // uic drops a text of blanks only, so the fields that start out holding one blank get it here.
     for (QLineEdit* field : {Edit1, Edit4, Edit6, Edit7})
@@ -35,13 +33,17 @@ TForm1::TForm1(QWidget* parent)
     // Windows would otherwise cascade the window.
     move(0, 0);
     FormCreate();
+    // After every handler, once the round has moved on (connected after the form's own bindings,
+    // so it runs last).
+    for (QPushButton* button : {Button1, Button2, Button4, Button5})
+        connect(button, &QPushButton::clicked, this, &TForm1::DescribeForScreenReader);
+    DescribeForScreenReader();
 }
 
 void TForm1::FormCreate()
 {
     Round.ResetRound();
-    DescribeAnswerFields(SpokenNoExercise());
-    DescribeNextFocus(QString());
+    LastStep = TStep::Ready;
     Button1->setText(QStringLiteral("Start"));
     Button2->setEnabled(false);
     Button5->hide();
@@ -54,8 +56,7 @@ void TForm1::Button1Click()
     ShowNumber(Edit1, exercise.Whole);
     ShowNumber(Edit2, exercise.Numerator);
     ShowNumber(Edit3, exercise.Denominator);
-    DescribeAnswerFields(SpokenExercise(exercise));
-    Button4->setAccessibleDescription(QString());
+    LastStep = TStep::NewExercise;
     Button1->setText(QStringLiteral("Neue Aufgabe"));
     Button1->setEnabled(false);
     Button2->setEnabled(true);
@@ -78,7 +79,8 @@ void TForm1::Button2Click()
     case TCheckOutcome::coGoalReached:
         ShowVerdict(QStringLiteral("Richtig"), clGreen);
         ShowScore();
-        DescribeNextFocus(SpokenVerdict(true, Round.Points()));
+        LastStep = TStep::Checked;
+        LastCheckRight = true;
         if (outcome == TCheckOutcome::coGoalReached) {
             ShowMessage(QStringLiteral("Du hast es geschafft, ")
                         + QString::fromStdString(IntToStr(Round.Attempts()))
@@ -90,7 +92,8 @@ void TForm1::Button2Click()
     case TCheckOutcome::coWrong:
         ShowVerdict(QStringLiteral("FALSCH"), clRed);
         ShowScore();
-        DescribeNextFocus(SpokenVerdict(false, Round.Points()));
+        LastStep = TStep::Checked;
+        LastCheckRight = false;
         Button5->show();
         break;
     }
@@ -108,8 +111,7 @@ void TForm1::Button4Click()
     Round.NewRound();
     ShowScore();
     Button1Click();
-    // "Neue Runde" keeps the focus it took when clicked: it tells what it did.
-    Button4->setAccessibleDescription(Sentences(SpokenPoints(Round.Points()), SpokenExercise(Round.Exercise())));
+    LastStep = TStep::NewRound;
 }
 
 void TForm1::Button5Click()
@@ -117,7 +119,7 @@ void TForm1::Button5Click()
     const TFraction solution = Round.Solution();
     ShowNumber(Edit4, solution.Numerator);
     ShowNumber(Edit5, solution.Denominator);
-    Button1->setAccessibleDescription(SpokenSolution(solution));
+    LastStep = TStep::SolutionShown;
     Button5->hide();
 }
 
@@ -134,17 +136,26 @@ void TForm1::ShowScore()
     ProgressBar1->repaint();
 }
 
-void TForm1::DescribeAnswerFields(const QString& exercise)
+// A screen reader reads out the name and the description of the control that receives the focus.
+// Qt 6.4 has no way to have it announce anything else, so the news of each step rides on the
+// descriptions of the controls the focus can reach next: the answer fields tell the exercise,
+// "Neue Aufgabe" and "Zeige Lösung" the verdict or the solution, and "Neue Runde", which keeps
+// the focus it took when clicked, what it did. Each is derived from the round and the last step
+// alone, so it holds wherever Qt passes the focus when a button disables or hides itself.
+void TForm1::DescribeForScreenReader()
 {
+    const QString exercise =
+        LastStep == TStep::Ready ? SpokenNoExercise() : SpokenExercise(Round.Exercise());
     Edit4->setAccessibleDescription(Sentences(exercise, NumeratorFieldHint()));
     Edit5->setAccessibleDescription(Sentences(exercise, DenominatorFieldHint()));
-}
 
-void TForm1::DescribeNextFocus(const QString& news)
-{
-    // When "Prüfen" disables itself, Qt passes the focus on to "Zeige Lösung" if it is shown,
-    // or else to "Neue Aufgabe".
-    Button5->setAccessibleDescription(Sentences(news, SolutionButtonHint()));
+    QString news;
+    if (LastStep == TStep::Checked)
+        news = SpokenVerdict(LastCheckRight, Round.Points());
+    else if (LastStep == TStep::SolutionShown)
+        news = SpokenSolution(Round.Solution());
     Button1->setAccessibleDescription(news);
-    Button4->setAccessibleDescription(QString());
+    Button5->setAccessibleDescription(Sentences(news, SolutionButtonHint()));
+    Button4->setAccessibleDescription(
+        LastStep == TStep::NewRound ? Sentences(SpokenPoints(Round.Points()), exercise) : QString());
 }

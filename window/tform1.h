@@ -24,13 +24,15 @@ public slots:
     void Button5Click(); // "Zeige Lösung"
 
 private:
+    // The learner's last step, as far as a screen reader is told of it.
+    enum class TStep { Ready, NewExercise, Checked, SolutionShown, NewRound };
+
     void FormCreate();
     void ShowVerdict(const QString& verdict, const QColor& colour);
     void ShowScore();
-    // A screen reader reads out the name and description of the control that receives the
-    // focus, so what is new rides on the description of where the focus goes next.
-    void DescribeAnswerFields(const QString& exercise);
-    void DescribeNextFocus(const QString& news);
+    void DescribeForScreenReader();
 
     TPracticeRound Round;
+    TStep LastStep = TStep::Ready;
+    bool LastCheckRight = false;
 };

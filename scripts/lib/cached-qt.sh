@@ -2,11 +2,14 @@
 # reuses it while nothing that determines it has changed.
 # Usage (after sourcing): cached_qt TARGET_NAME COMPILER_VERSION -- CONFIGURE_OPTIONS...
 #   prints the Qt prefix. The cache's key covers the Qt package version, the compiler's version,
-#   the configure options and the contents of every file they name (a toolchain file), so a
-#   change to any of them builds anew.
+#   the configure options, the contents of every file they name (a toolchain file) and the
+#   script that records the provenance of Qt's objects, so a change to any of them builds anew.
+#   Beside Qt, the prefix keeps that record (scripts/lib/qt_provenance.py): the program's
+#   notices are written from it.
 
 repo_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 . "$repo_root/scripts/lib/debian-source.sh"
+qt_provenance=$repo_root/scripts/lib/qt_provenance.py
 
 cached_qt() {
   local target=$1 compiler=$2
@@ -20,6 +23,7 @@ cached_qt() {
     for option in "$@"; do
       if [ -f "${option#*=}" ]; then sha256sum < "${option#*=}"; fi
     done
+    sha256sum < "$qt_provenance"
   } | sha256sum | cut -c1-16)
   local cache=${XDG_CACHE_HOME:-$HOME/.cache}/bruchtrainer
   local prefix="$cache/qt-$target-$key"
@@ -39,7 +43,8 @@ cached_qt() {
         mkdir "$work/build" && cd "$work/build" &&
         "$work/src/source/configure" -prefix "$prefix" "$@" &&
         cmake --build . --parallel "$(nproc)" &&
-        cmake --install .) >&2; then
+        cmake --install . &&
+        python3 "$qt_provenance" "$work/src/source" "$work/build" "$prefix") >&2; then
     echo "Qt for $target: the build failed; see $work" >&2
     return 1
   fi

@@ -4,8 +4,12 @@
 # own copies of the libraries it draws with, so the result depends on nothing of the build machine.
 # Optimised for size rather than speed (Qt builds its core and GUI libraries at -O3 otherwise): the
 # window asks no speed of Qt, the program gets smaller and a cold build of Qt shorter.
-# Usage (after sourcing): "${qt_window_only_options[@]}"
-qt_window_only_options=(
+# Both are static release builds without D-Bus, ICU or OpenSSL, and use the build machine's Qt
+# tools (Debian's) to generate code.
+# Usage (after sourcing): configure options "${qt_cross_options[@]}", CMake options
+#   "${qt_cross_cmake_options[@]}"
+qt_cross_options=(
+  -release -static -nomake examples -nomake tests -no-dbus -no-icu -no-openssl
   -optimize-size
   -no-feature-sql -no-feature-network -no-feature-xml -no-feature-printsupport -no-feature-concurrent
   -no-feature-pdf -no-feature-textodfwriter -no-feature-textmarkdownreader -no-feature-textmarkdownwriter
@@ -19,3 +23,4 @@ qt_window_only_options=(
   -qt-zlib -qt-libpng -qt-pcre -qt-harfbuzz -qt-freetype -qt-doubleconversion
   -qt-host-path /usr
 )
+qt_cross_cmake_options=(-DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake)

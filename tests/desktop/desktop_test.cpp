@@ -60,7 +60,7 @@ TEST(DesktopTest, RunsNativelyOnWayland)
     QProcessEnvironment environment = EnvironmentWithoutDisplay();
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     // --debug offers the screenshot protocol that weston-screenshooter uses.
-    StartedProcess compositor(QStringLiteral("weston"),
+    StartedProcess compositor(QStringLiteral(WESTON),
                               {QStringLiteral("--backend=headless-backend.so"), QStringLiteral("--use-pixman"),
                                QStringLiteral("--width=1024"), QStringLiteral("--height=768"),
                                QStringLiteral("--socket=") + socket, QStringLiteral("--debug")},
@@ -78,7 +78,7 @@ TEST(DesktopTest, RunsNativelyOnWayland)
     ASSERT_FALSE(window.isNull());
     QTemporaryDir shots;
     const auto windowOnScreen = [&] {
-        StartedProcess shooter(QStringLiteral("weston-screenshooter"), {}, environment, shots.path());
+        StartedProcess shooter(QStringLiteral(WESTON_SCREENSHOOTER), {}, environment, shots.path());
         shooter.Ended(Deadline);
         const QStringList files = QDir(shots.path()).entryList({QStringLiteral("*.png")});
         for (const QString& file : files) {

@@ -40,7 +40,7 @@ bool WaitForExit(pid_t pid, std::chrono::milliseconds limit)
 
 ScreenReader::ScreenReader(const QProcessEnvironment& environment, const QString& preferences)
 {
-    std::vector<std::string> arguments{"orca", "--debug-file", "/dev/tty", "-u", preferences.toStdString()};
+    std::vector<std::string> arguments{ORCA, "--debug-file", "/dev/tty", "-u", preferences.toStdString()};
     std::vector<std::string> variables;
     for (const QString& variable : environment.toStringList())
         variables.push_back(variable.toStdString());
@@ -55,7 +55,7 @@ ScreenReader::ScreenReader(const QProcessEnvironment& environment, const QString
 
     Pid = forkpty(&Terminal, nullptr, nullptr, nullptr);
     if (Pid == 0) {
-        execvpe("orca", argv.data(), envp.data());
+        execve(ORCA, argv.data(), envp.data());
         _exit(127);
     }
     if (Pid > 0)

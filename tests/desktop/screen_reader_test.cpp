@@ -21,7 +21,7 @@ namespace {
 class AccessibilityBus {
 public:
     explicit AccessibilityBus(QProcessEnvironment environment)
-        : SessionBus(QStringLiteral("dbus-daemon"),
+        : SessionBus(QStringLiteral(DBUS_DAEMON),
                      {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")},
                      environment)
     {
@@ -30,11 +30,11 @@ public:
         environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
                            QString::fromLatin1(SessionBus.Process.readLine().trimmed()));
         Environment = environment;
-        Launcher = std::make_unique<StartedProcess>(QStringLiteral("/usr/libexec/at-spi-bus-launcher"),
+        Launcher = std::make_unique<StartedProcess>(QStringLiteral(AT_SPI_BUS_LAUNCHER),
                                                     QStringList{QStringLiteral("--launch-immediately")}, Environment);
         // The registry asks the launcher for the bus, so it starts once the launcher answers.
         const auto launcherAnswers = [this] {
-            StartedProcess ask(QStringLiteral("dbus-send"),
+            StartedProcess ask(QStringLiteral(DBUS_SEND),
                                {QStringLiteral("--session"), QStringLiteral("--print-reply"),
                                 QStringLiteral("--dest=org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
                                 QStringLiteral("org.a11y.Bus.GetAddress")},
@@ -45,7 +45,7 @@ public:
         waited.start();
         while (!launcherAnswers() && waited.elapsed() < Deadline) {
         }
-        Registry = std::make_unique<StartedProcess>(QStringLiteral("/usr/libexec/at-spi2-registryd"), QStringList{},
+        Registry = std::make_unique<StartedProcess>(QStringLiteral(AT_SPI_REGISTRYD), QStringList{},
                                                     Environment);
     }
 
@@ -87,7 +87,7 @@ protected:
         Bus = std::make_unique<AccessibilityBus>(environment);
         // Orca speaks through a speech server of the test's own; it needs no sound device.
         Speech = std::make_unique<StartedProcess>(
-            QStringLiteral("speech-dispatcher"),
+            QStringLiteral(SPEECH_DISPATCHER),
             QStringList{QStringLiteral("--run-single"), QStringLiteral("--timeout"), QStringLiteral("0"),
                         QStringLiteral("--log-dir"), Home.filePath(QStringLiteral("cache"))},
             Bus->Environment);
@@ -114,7 +114,7 @@ protected:
     // window the keyboard.
     void Focus() const
     {
-        StartedProcess(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), Window},
+        StartedProcess(QStringLiteral(XDOTOOL), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), Window},
                        Bus->Environment)
             .Ended(Deadline);
     }
@@ -122,13 +122,13 @@ protected:
     // Presses a key, as xdotool names it, or types a text.
     void Press(const QString& key) const
     {
-        StartedProcess(QStringLiteral("xdotool"), {QStringLiteral("key"), key}, Bus->Environment).Ended(Deadline);
+        StartedProcess(QStringLiteral(XDOTOOL), {QStringLiteral("key"), key}, Bus->Environment).Ended(Deadline);
     }
     void Type(const QString& text) const
     {
         // Orca echoes each key; waiting for the echo keeps the keys from running ahead of its speech.
         for (const QChar character : text) {
-            StartedProcess(QStringLiteral("xdotool"), {QStringLiteral("type"), QString(character)}, Bus->Environment)
+            StartedProcess(QStringLiteral(XDOTOOL), {QStringLiteral("type"), QString(character)}, Bus->Environment)
                 .Ended(Deadline);
             ASSERT_TRUE(Orca->Hears(QRegularExpression(QStringLiteral("^%1$").arg(character)), Deadline))
                 << qPrintable(Orca->SpokenSince());

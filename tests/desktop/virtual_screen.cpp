@@ -3,7 +3,7 @@
 #include <QStringList>
 
 VirtualScreen::VirtualScreen()
-    : Server(QStringLiteral("Xvfb"),
+    : Server(QStringLiteral(XVFB),
              {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
               QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("800x600x24")},
              EnvironmentWithoutDisplay(), {}, QProcess::SeparateChannels)
@@ -26,7 +26,7 @@ QProcessEnvironment VirtualScreen::Environment() const
 
 QString WaitForWindow(const QProcessEnvironment& display, const QString& titleStart, int milliseconds)
 {
-    StartedProcess search(QStringLiteral("xdotool"),
+    StartedProcess search(QStringLiteral(XDOTOOL),
                           {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
                            QStringLiteral("--name"), QStringLiteral("^") + titleStart},
                           display);

@@ -1,26 +1,18 @@
-#include "fail_on_warnings.h"
-#include "learner.h"
-#include "message_box_answerer.h"
-#include "tform1.h"
-#include "window_waits.h"
+#include "fraction_bar_gap.h"
+#include "shown_form_test.h"
 
 #include <QImage>
 #include <QtMath>
 #include <QLabel>
 #include <QTest>
 
-#include <memory>
-
 // The designed look checked from the pixels the window draws, whatever faces the desktop has:
 // ctest runs these tests once for each private font configuration, from all faces installed to
 // none of the designed ones.
-class DesignLookTest : public QObject {
+class DesignLookTest : public ShownFormTest {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void windowAsDesignedToThePixel();
     void titleOnTwoLines();
     void captionsFitWithMargin_data();
@@ -28,19 +20,9 @@ private slots:
     void labelTextIsWhole_data();
     void labelTextIsWhole();
     void fractionBarsBetweenTheFields();
-
-private:
-    std::unique_ptr<TForm1> Form;
-    std::unique_ptr<Learner> Pupil;
 };
 
 namespace {
-
-// Text and the fraction bars are drawn black; frames, faces and backgrounds are all lighter.
-bool IsInk(QRgb pixel)
-{
-    return qGray(pixel) < 128;
-}
 
 // The smallest rectangle holding every ink pixel of the image, in the image's pixels.
 QRect InkBox(const QImage& image)
@@ -84,21 +66,6 @@ QPair<QImage, QImage> DrawnAndUncut(QWidget* control, QSize extra)
 }
 
 } // namespace
-
-void DesignLookTest::init()
-{
-    FailOnWarnings();
-    Form = std::make_unique<TForm1>();
-    Form->showNormal(); // as the application shows it
-    QVERIFY(WaitForWindowExposed(*Form));
-    Pupil = std::make_unique<Learner>(*Form);
-}
-
-void DesignLookTest::cleanup()
-{
-    Pupil.reset();
-    Form.reset();
-}
 
 // The window draws exactly as designed: the reference is the window in its designed faces.
 void DesignLookTest::windowAsDesignedToThePixel()
@@ -174,47 +141,28 @@ void DesignLookTest::labelTextIsWhole()
     QCOMPARE_LT(InkBox(drawn).right(), drawn.width() - 1);
 }
 
-// The underscores of Label2 lie under the fields; only in the gaps between the upper and the
-// lower fields do they show, as the bars of the two fractions.
 void DesignLookTest::fractionBarsBetweenTheFields()
 {
     Pupil->Do("start");
-    const QImage window = Form->grab().toImage();
-    const qreal ratio = window.devicePixelRatio();
-    const auto scaled = [ratio](int logical) { return qRound(logical * ratio); };
-    // The gap between the upper fields (bottom edge at 101) and the lower ones (top edge at 112).
-    const int gapTop = scaled(101);
-    const int gapBottom = scaled(112) - 1;
-    const auto inkRows = [&](int x) {
-        int rows = 0;
-        for (int y = gapTop; y <= gapBottom; ++y)
-            rows += IsInk(window.pixel(x, y));
-        return rows;
-    };
-    const auto coveredShare = [&](int left, int right) {
-        int covered = 0;
-        for (int x = scaled(left); x <= scaled(right); ++x)
-            covered += inkRows(x) > 0;
-        return double(covered) / (scaled(right) - scaled(left) + 1);
-    };
+    const FractionBarGap gap(Form->grab().toImage());
 
     // Each bar spans its fields as designed: the exercise's from 66 to 112, the answer's from
     // 202 to 296.
-    QCOMPARE_GE(coveredShare(66, 112), 0.95);
-    QCOMPARE_GE(coveredShare(202, 296), 0.95);
+    QCOMPARE_GE(gap.CoveredShare(66, 112), 0.95);
+    QCOMPARE_GE(gap.CoveredShare(202, 296), 0.95);
     // At the designed thickness of two pixels.
-    QCOMPARE_GE(inkRows(scaled(90)), scaled(2));
-    QCOMPARE_GE(inkRows(scaled(250)), scaled(2));
+    QCOMPARE_GE(gap.InkRows(gap.Scaled(90)), gap.Scaled(2));
+    QCOMPARE_GE(gap.InkRows(gap.Scaled(250)), gap.Scaled(2));
     // Clear of the "=": nothing between the exercise's bar and the "=", and a clear column
     // between the "=" and the answer's bar.
-    QCOMPARE(coveredShare(122, 150), 0.0);
-    int x = scaled(152);
-    while (x < scaled(200) && inkRows(x) == 0)
+    QCOMPARE(gap.CoveredShare(122, 150), 0.0);
+    int x = gap.Scaled(152);
+    while (x < gap.Scaled(200) && gap.InkRows(x) == 0)
         ++x;
-    QVERIFY2(x < scaled(167), "the \"=\" shows in the gap");
-    while (x < scaled(200) && inkRows(x) > 0)
+    QVERIFY2(x < gap.Scaled(167), "the \"=\" shows in the gap");
+    while (x < gap.Scaled(200) && gap.InkRows(x) > 0)
         ++x;
-    QCOMPARE_LE(x, scaled(168));
+    QCOMPARE_LE(x, gap.Scaled(168));
 }
 
 QTEST_MAIN(DesignLookTest)

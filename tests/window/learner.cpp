@@ -53,6 +53,12 @@ void Learner::Type(const char* name, const QString& text) const
     }
 }
 
+void Learner::TypeAtFocus(const QString& text) const
+{
+    for (const QChar character : text)
+        QTest::keyClick(Form.windowHandle(), character.toLatin1());
+}
+
 void Learner::Paste(const char* name, const QString& text) const
 {
     QLineEdit* field = Field(name);

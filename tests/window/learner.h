@@ -20,6 +20,8 @@ public:
     void Click(const char* button) const;
     // Clicks into the field, selects what it holds and types the text over it.
     void Type(const char* field, const QString& text) const;
+    // Types the text at whatever has the focus in the window, key by key (ASCII only).
+    void TypeAtFocus(const QString& text) const;
     // Clicks into the field, selects what it holds and pastes the text over it.
     void Paste(const char* field, const QString& text) const;
     // Types numerator and denominator into the answer fields and clicks "Prüfen".

@@ -1,3 +1,4 @@
+#include "design_fonts.h"
 #include "fail_on_warnings.h"
 #include "learner.h"
 #include "message_box_answerer.h"
@@ -50,6 +51,7 @@ QString StateOf(const Learner& pupil)
 void SoakTest::randomLearner()
 {
     FailOnWarnings();
+    LoadDesignFonts(); // as the application object at start-up
     TForm1 form;
     form.showNormal(); // as the application shows it
     QVERIFY(WaitForWindowExposed(form));

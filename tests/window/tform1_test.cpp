@@ -1,8 +1,7 @@
-#include "fail_on_warnings.h"
-#include "learner.h"
+#include "fraction_bar_gap.h"
 #include "message_box_answerer.h"
+#include "shown_form_test.h"
 #include "text_colour.h"
-#include "tform1.h"
 #include "window_waits.h"
 
 #include <QAccessible>
@@ -15,16 +14,11 @@
 #include <QScreen>
 #include <QTest>
 
-#include <memory>
-
 // Drives the real window as a learner does and reads what its controls show.
-class TForm1Test : public QObject {
+class TForm1Test : public ShownFormTest {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void controlsAsDesigned_data();
     void controlsAsDesigned();
     void windowAsDesigned();
@@ -47,26 +41,7 @@ private slots:
     void keyboardOnlyRound();
     void screenReaderHearsEachStep_data();
     void screenReaderHearsEachStep();
-
-private:
-    std::unique_ptr<TForm1> Form;
-    std::unique_ptr<Learner> Pupil;
 };
-
-void TForm1Test::init()
-{
-    FailOnWarnings();
-    Form = std::make_unique<TForm1>();
-    Form->showNormal(); // as the application shows it
-    QVERIFY(WaitForWindowExposed(*Form));
-    Pupil = std::make_unique<Learner>(*Form);
-}
-
-void TForm1Test::cleanup()
-{
-    Pupil.reset();
-    Form.reset();
-}
 
 void TForm1Test::controlsAsDesigned_data()
 {
@@ -175,24 +150,9 @@ void TForm1Test::windowAsDesigned()
 // lower fields do they show, as the bars of the two fractions.
 void TForm1Test::fractionBarsShowBetweenTheFields()
 {
-    const QImage window = Form->grab().toImage();
-    const auto scale = [ratio = window.devicePixelRatio()](int logical) { return qRound(logical * ratio); };
-    // The share of pixel columns from left to right (logical pixels) that hold a dark pixel in the
-    // rows between the upper and the lower fields.
-    const auto coveredColumns = [&](int left, int right) {
-        int covered = 0;
-        for (int x = scale(left); x <= scale(right); ++x) {
-            for (int y = scale(102); y < scale(112); ++y) {
-                if (qGray(window.pixel(x, y)) < 100) {
-                    ++covered;
-                    break;
-                }
-            }
-        }
-        return double(covered) / (scale(right) - scale(left) + 1);
-    };
-    QCOMPARE_GE(coveredColumns(66, 112), 0.95);  // between Edit2 and Edit3
-    QCOMPARE_GE(coveredColumns(202, 296), 0.95); // between Edit4 and Edit5
+    const FractionBarGap gap(Form->grab().toImage());
+    QCOMPARE_GE(gap.CoveredShare(66, 112), 0.95);  // between Edit2 and Edit3
+    QCOMPARE_GE(gap.CoveredShare(202, 296), 0.95); // between Edit4 and Edit5
 }
 
 void TForm1Test::tabOrder_data()
@@ -527,10 +487,6 @@ void TForm1Test::keyboardOnlyRound()
         const QWidget* focus = QApplication::focusWidget();
         return focus ? focus->objectName() : QStringLiteral("(nothing)");
     };
-    const auto type = [window](const QString& text) {
-        for (const QChar digit : text)
-            QTest::keyClick(window, digit.toLatin1());
-    };
     MessageBoxAnswerer answerer({}, MessageBoxAnswerer::Reply::Key);
 
     for (int exercise = 1; exercise <= 10; ++exercise) {
@@ -538,9 +494,9 @@ void TForm1Test::keyboardOnlyRound()
         QTest::keyClick(window, Qt::Key_Space);
         QCOMPARE(focused(), QStringLiteral("Edit4"));
         const QStringList answer = Pupil->RightAnswer();
-        type(answer[0]);
+        Pupil->TypeAtFocus(answer[0]);
         QTest::keyClick(window, Qt::Key_Tab);
-        type(answer[1]);
+        Pupil->TypeAtFocus(answer[1]);
         QTest::keyClick(window, Qt::Key_Tab);
         QCOMPARE(focused(), QStringLiteral("Button2"));
         QTest::keyClick(window, Qt::Key_Space);
@@ -583,7 +539,11 @@ void TForm1Test::screenReaderHearsEachStep_data()
     QTest::newRow("Zeige Lösung") << wrong + QStringList{"space"} << "Neue Aufgabe" << "^Lösung: {Edit4} über {Edit5}\\.$";
     QTest::newRow("Neue Aufgabe") << right + QStringList{"space"} << "Zähler deiner Antwort" << "^" + exercise;
     QTest::newRow("Neue Runde") << right + QStringList{"click Neue Runde"} << "Neue Runde" << "^0 Punkte\\. " + exercise + "$";
-    QTest::newRow("the goal") << QStringList{"ten right"} << "Zähler deiner Antwort" << "^Noch keine Aufgabe: Start zeigt eine\\.";
+    QStringList tenRight;
+    for (int exercise = 0; exercise < 10; ++exercise)
+        tenRight += right;
+    // The window manager's part: the window is active again once the goal message is gone.
+    QTest::newRow("the goal") << tenRight + QStringList{"window active again"} << "Zähler deiner Antwort" << "^Noch keine Aufgabe: Start zeigt eine\\.";
 }
 
 // What a screen reader reads out as the focus moves: the name and the description of the control
@@ -597,37 +557,25 @@ void TForm1Test::screenReaderHearsEachStep()
     QVERIFY(WaitForWindowActive(*Form));
     QWindow* window = Form->windowHandle();
     MessageBoxAnswerer answerer({}, MessageBoxAnswerer::Reply::Key);
-    const auto type = [window](const QString& digits) {
-        for (const QChar digit : digits)
-            QTest::keyClick(window, digit.toLatin1());
-    };
-    const auto press = [&](const QString& key) {
-        if (key == u"space")
-            QTest::keyClick(window, Qt::Key_Space);
-        else if (key == u"tab")
-            QTest::keyClick(window, Qt::Key_Tab);
-        else if (key == u"right numerator")
-            type(Pupil->RightAnswer()[0]);
-        else if (key == u"wrong numerator")
-            type(Pupil->RightAnswer()[0] + u'0');
-        else if (key == u"right denominator")
-            type(Pupil->RightAnswer()[1]);
-        else if (key == u"click Neue Runde")
-            Pupil->Click("Button4");
-        else
-            QFAIL(qPrintable(key));
-    };
     for (const QString& key : keys) {
-        if (key != u"ten right") {
-            press(key);
-            continue;
+        if (key == u"space") {
+            QTest::keyClick(window, Qt::Key_Space);
+        } else if (key == u"tab") {
+            QTest::keyClick(window, Qt::Key_Tab);
+        } else if (key == u"right numerator") {
+            Pupil->TypeAtFocus(Pupil->RightAnswer()[0]);
+        } else if (key == u"wrong numerator") {
+            Pupil->TypeAtFocus(Pupil->RightAnswer()[0] + u'0');
+        } else if (key == u"right denominator") {
+            Pupil->TypeAtFocus(Pupil->RightAnswer()[1]);
+        } else if (key == u"click Neue Runde") {
+            Pupil->Click("Button4");
+        } else if (key == u"window active again") {
+            Form->activateWindow();
+            QVERIFY(WaitForWindowActive(*Form));
+        } else {
+            QFAIL(qPrintable(key));
         }
-        for (int exercise = 0; exercise < 10; ++exercise)
-            for (const char* step : {"space", "right numerator", "tab", "right denominator", "tab", "space"})
-                press(QString::fromLatin1(step));
-        // The window manager's part: the window is active again once the goal message is gone.
-        Form->activateWindow();
-        QVERIFY(WaitForWindowActive(*Form));
     }
 
     QAccessibleInterface* focused = QAccessible::queryAccessibleInterface(QApplication::focusWidget());

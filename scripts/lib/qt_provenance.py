@@ -1,0 +1,160 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Bruchtrainer developers
+# SPDX-License-Identifier: MIT
+"""Records where every object in an installed static Qt came from, so that the notices of a
+program linked against it can later be written from what its link actually pulled in.
+
+Usage: qt_provenance.py SOURCE_DIR BUILD_DIR PREFIX
+
+Writes PREFIX/provenance/objects.tsv, one line per object in an installed archive or loose object
+file: the installed file (relative to PREFIX), the archive member ("-" for a loose object), the
+source it was compiled from (relative to SOURCE_DIR, or "build:" and its path in BUILD_DIR for a
+generated one) and the source's SPDX licence expression ("-" where it names none). Beside it,
+PREFIX/provenance/source/ keeps every qt_attribution.json of the source and every licence text
+of the source tree, at their paths in it.
+
+An installed object is matched to the build's object of the same name and the same bytes, so two
+objects of one name in different libraries are never confused.
+"""
+import hashlib
+import json
+import os
+import re
+import shutil
+import sys
+
+OBJECT_SUFFIXES = (".o", ".obj")
+LICENCE_NAME = re.compile(r"^(LICENSE|LICENCE|COPYING|COPYRIGHT)([._-].*)?$", re.IGNORECASE)
+SPDX = re.compile(rb"SPDX-License-Identifier:\s*(.+?)\s*(\*/)?\s*$")
+
+
+def archive_members(path):
+    """The (name, bytes) of each member of a GNU or BSD-style ar archive."""
+    with open(path, "rb") as f:
+        data = f.read()
+    if not data.startswith(b"!<arch>\n"):
+        raise ValueError(f"{path}: not an ar archive")
+    position, long_names = 8, b""
+    while position + 60 <= len(data):
+        header = data[position:position + 60]
+        name = header[:16].decode().rstrip()
+        size = int(header[48:58].decode())
+        body = data[position + 60:position + 60 + size]
+        position += 60 + size + (size & 1)
+        if name in ("/", "/SYM64/", "__.SYMDEF", "__.SYMDEF SORTED"):
+            continue
+        if name == "//":
+            long_names = body
+            continue
+        if name.startswith("#1/"):  # BSD: the name precedes the body
+            length = int(name[3:])
+            name, body = body[:length].rstrip(b"\0").decode(), body[length:]
+        elif name.startswith("/") and name[1:].isdigit():  # GNU: an offset into the name table
+            offset = int(name[1:])
+            name = long_names[offset:long_names.index(b"\n", offset)].decode().rstrip("/")
+        else:
+            name = name.rstrip("/")
+        yield name, body
+
+
+def built_source(build_dir, object_path):
+    """The source CMake compiled OBJECT_PATH from: <dir>/CMakeFiles/<target>.dir/<rel>.o is
+    <dir>/<rel>, where CMake writes ".." as "__"."""
+    relative = os.path.relpath(object_path, build_dir)
+    parts = relative.split(os.sep)
+    if "CMakeFiles" not in parts:
+        return None
+    at = parts.index("CMakeFiles")
+    rest = [".." if part == "__" else part for part in parts[at + 2:]]
+    source = os.path.normpath(os.path.join(*parts[:at], *rest))
+    return os.path.splitext(source)[0]
+
+
+def spdx_expression(path):
+    try:
+        with open(path, "rb") as f:
+            for _, line in zip(range(60), f):
+                match = SPDX.search(line)
+                if match:
+                    return match.group(1).decode(errors="replace")
+    except OSError:
+        pass
+    return "-"
+
+
+def licence_files(attribution):
+    """The licence texts an attribution file names, relative to its folder."""
+    with open(attribution, encoding="utf-8") as f:
+        entries = json.load(f)
+    for entry in entries if isinstance(entries, list) else [entries]:
+        names = entry.get("LicenseFiles", [])
+        if "LicenseFile" in entry:
+            names = names + [entry["LicenseFile"]]
+        yield from names
+
+
+def main(source_dir, build_dir, prefix):
+    by_content = {}
+    for root, _, files in os.walk(build_dir):
+        for name in files:
+            if not name.endswith(OBJECT_SUFFIXES):
+                continue
+            path = os.path.join(root, name)
+            source = built_source(build_dir, path)
+            if source is None:
+                continue
+            with open(path, "rb") as f:
+                digest = hashlib.sha256(f.read()).hexdigest()
+            by_content.setdefault((name, digest), source)
+
+    def origin(name, body):
+        source = by_content.get((name, hashlib.sha256(body).hexdigest()))
+        if source is None:
+            return "-", "-"
+        if os.path.exists(os.path.join(source_dir, source)):
+            return source, spdx_expression(os.path.join(source_dir, source))
+        return "build:" + source, "-"
+
+    rows = []
+    for root, _, files in os.walk(prefix):
+        for name in sorted(files):
+            path = os.path.join(root, name)
+            installed = os.path.relpath(path, prefix)
+            if name.endswith(".a"):
+                for member, body in archive_members(path):
+                    rows.append((installed, member, *origin(member, body)))
+            elif name.endswith(OBJECT_SUFFIXES):
+                with open(path, "rb") as f:
+                    rows.append((installed, "-", *origin(name, f.read())))
+
+    out = os.path.join(prefix, "provenance")
+    shutil.rmtree(out, ignore_errors=True)
+    os.makedirs(out)
+    with open(os.path.join(out, "objects.tsv"), "w", encoding="utf-8") as f:
+        for row in sorted(rows):
+            f.write("\t".join(row) + "\n")
+
+    kept = set()
+    for root, dirs, files in os.walk(source_dir):
+        dirs[:] = [d for d in dirs if d not in (".git", "debian")]
+        in_licences = os.path.basename(root) == "LICENSES"
+        for name in files:
+            path = os.path.join(root, name)
+            if name == "qt_attribution.json":
+                kept.add(path)
+                kept.update(os.path.join(root, text) for text in licence_files(path))
+            elif LICENCE_NAME.match(name) or in_licences:
+                kept.add(path)
+    for path in kept:
+        relative = os.path.relpath(os.path.normpath(path), source_dir)
+        if os.path.isfile(path) and not relative.startswith(".."):
+            os.makedirs(os.path.join(out, "source", os.path.dirname(relative)), exist_ok=True)
+            shutil.copyfile(path, os.path.join(out, "source", relative))
+    print(f"provenance: {len(rows)} objects, "
+          f"{sum(1 for row in rows if row[2] == '-')} of unknown origin", file=sys.stderr)
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 4:
+        sys.exit(__doc__)
+    main(*sys.argv[1:])
