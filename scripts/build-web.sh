@@ -8,7 +8,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh web
 . scripts/lib/cached-qt.sh
-. scripts/lib/qt-options.sh
 . scripts/lib/googletest.sh
 . scripts/lib/emscripten.sh
 

@@ -7,7 +7,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh windows
 . scripts/lib/cached-qt.sh
-. scripts/lib/qt-options.sh
 . scripts/lib/googletest.sh
 
 toolchain=$PWD/cmake/toolchains/mingw-w64-x86_64.cmake

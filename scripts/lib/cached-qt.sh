@@ -1,6 +1,8 @@
 # Builds Debian's qt6-base source for another platform into a cache outside the source tree and
 # reuses it while nothing that determines it has changed.
 # Usage (after sourcing): cached_qt TARGET_NAME COMPILER_VERSION -- CONFIGURE_OPTIONS...
+#   where the options shared by every cross-build are "${qt_cross_options[@]}" and, after
+#   configure's own "--", "${qt_cross_cmake_options[@]}" (scripts/lib/qt-options.sh).
 #   prints the Qt prefix. The cache's key covers the Qt package version, the compiler's version,
 #   the configure options, the contents of every file they name (a toolchain file) and the
 #   script that records the provenance of Qt's objects, so a change to any of them builds anew.
@@ -9,6 +11,7 @@
 
 repo_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 . "$repo_root/scripts/lib/debian-source.sh"
+. "$repo_root/scripts/lib/qt-options.sh"
 qt_provenance=$repo_root/scripts/lib/qt_provenance.py
 
 cached_qt() {
