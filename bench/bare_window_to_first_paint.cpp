@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bruchtrainer developers
+// SPDX-License-Identifier: MIT
 // The bare window's start-up, ended after the first painted frame.
 #include "bare_window.h"
 #include "first_paint_quit.h"

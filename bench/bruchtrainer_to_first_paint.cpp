@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bruchtrainer developers
+// SPDX-License-Identifier: MIT
 // Bruchtrainer's own start-up, as in its program entry, ended after the first painted frame.
 #include "application.h"
 #include "first_paint_quit.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bruchtrainer developers
+// SPDX-License-Identifier: MIT
 // Starts a program on the X display and reports, once its window has settled:
 //   first_frame_ms  time from the start of the process to the first frame on the screen that
 //                   equals the settled window (the screen's top-left corner is polled every

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Bruchtrainer developers
+# SPDX-License-Identifier: MIT
 # Start-up benchmark: Bruchtrainer against a bare Qt Widgets window with the same controls, on a
 # virtual X screen. Builds both in build-bench/, runs them alternately (one warm-up each, then
 # RUNS each) and prints a Markdown report: first frame, peak memory, shared libraries, and the

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Bruchtrainer developers
+# SPDX-License-Identifier: MIT
 # Makes the folder EMSDK_STAND_IN a stand-in Emscripten SDK of links to Debian's Emscripten.
 #
 # Qt's CMake files find Emscripten through an SDK folder named by the environment variable EMSDK,

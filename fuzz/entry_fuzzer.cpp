@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bruchtrainer developers
+// SPDX-License-Identifier: MIT
 // Feeds arbitrary bytes to the entry conversion and to the answer check, and stops at the first
 // entry that the conversion reads differently from an independent reference or a check that
 // breaks a rule of the score.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Bruchtrainer developers
+# SPDX-License-Identifier: MIT
 # The two faces the window is drawn in, cut from Debian's font packages down to the characters
 # the window can show and compiled into the program, so it looks the same on any desktop:
 # - Tahoma: Wine's metric-compatible face (fonts-wine, LGPL-2.1+), for every text;

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Bruchtrainer developers
+# SPDX-License-Identifier: MIT
 """Cuts a font down to the characters the window can show, for compiling into the program.
 
 Usage: subset_font.py SOURCE.ttf OUTPUT.ttf UNICODES [FAMILY]

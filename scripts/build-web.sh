@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Bruchtrainer developers
+# SPDX-License-Identifier: MIT
 # Builds Bruchtrainer for web browsers on Debian 12: a static Qt for WebAssembly from Debian's
 # qt6-base source with Debian's Emscripten (cached outside the tree, see scripts/lib/cached-qt.sh),
 # then the program and its tests into build-web/. build-web/page/ is the page: bruchtrainer.html

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Bruchtrainer developers
+# SPDX-License-Identifier: MIT
 # Cross-builds Bruchtrainer for 64-bit Windows on Debian 12: a static Qt from Debian's qt6-base
 # source (cached outside the tree, see scripts/lib/cached-qt.sh), then the program, its tests and
 # the installer into build-windows/: build-windows/app/bruchtrainer.exe and

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Bruchtrainer developers
+# SPDX-License-Identifier: MIT
 # Builds the entry fuzzer with clang and runs it for the given number of seconds (default 60)
 # from the seed corpus in fuzz/corpus. Fails on the first crash, sanitizer report or broken rule;
 # the input that caused it is saved in build-fuzz/ as crash-*.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Bruchtrainer developers
+# SPDX-License-Identifier: MIT
 # Installs every Debian 12 package that building, testing and running Bruchtrainer needs.
 # Safe to run again: when every package is installed it does nothing, not even refresh apt's lists.
 # Usage: scripts/install-deps.sh [windows] [web]
@@ -20,6 +22,8 @@ packages=(
   fontconfig fonts-liberation2 weston qt6-gtk-platformtheme
   # the screen reader and the accessibility bus it listens on
   orca speech-dispatcher espeak-ng at-spi2-core dbus-daemon
+  # every file's copyright and licence (REUSE)
+  reuse
 )
 for extra in "$@"; do
   case $extra in
@@ -27,8 +31,8 @@ for extra in "$@"; do
       packages+=(
         # Qt's source from Debian, cross-built with MinGW-w64
         dpkg-dev xz-utils ninja-build g++-mingw-w64-x86-64-posix
-        # the icon, the installer, and Wine to run both
-        librsvg2-bin nsis wine wine64
+        # the icon, the installers (per user with NSIS, per machine as an MSI), and Wine to run them
+        librsvg2-bin nsis wixl wine wine64
       ) ;;
     web)
       packages+=(

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Bruchtrainer developers
+# SPDX-License-Identifier: MIT
 # Runs a scripted window session (start, right and wrong answers, a refused entry, the solution,
 # a new round, "Beenden") under valgrind's memcheck on Qt's offscreen platform. Fails on any
 # invalid read or write, use of uninitialised memory or definite leak.

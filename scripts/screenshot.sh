@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Bruchtrainer developers
+# SPDX-License-Identifier: MIT
 # Starts the built program on a virtual screen, works one exercise (draws it, answers it wrongly,
 # asks for the solution) and saves a picture of the window.
 # Usage: scripts/screenshot.sh [BUILD_DIR] [OUTPUT_PNG] [SCALE]

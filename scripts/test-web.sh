@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Bruchtrainer developers
+# SPDX-License-Identifier: MIT
 # Runs the tests of the browser build (scripts/build-web.sh): the practice tables under Node.js,
 # the window tests on Qt's browser platform in headless Chromium, and the page end to end, served
 # from 127.0.0.1 and played in headless Chromium.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Bruchtrainer developers
+# SPDX-License-Identifier: MIT
 # Runs the tests of the Windows build (scripts/build-windows.sh) under Wine: each test program in
 # one Wine process (the practice tables, the window tests on Qt's offscreen platform, the soak),
 # then the end-to-end test of the program on Windows' own platform and of its installer.

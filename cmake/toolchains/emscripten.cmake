@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Bruchtrainer developers
+# SPDX-License-Identifier: MIT
 # Web browsers, with Debian's Emscripten.
 #
 # The stand-in SDK folder Qt's CMake files look for is made in the build folder and named for

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Bruchtrainer developers
+# SPDX-License-Identifier: MIT
 # 64-bit Windows with Debian's MinGW-w64 cross compilers, in their POSIX threading flavour
 # (std::thread and std::mutex need it).
 set(CMAKE_SYSTEM_NAME Windows)

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Bruchtrainer developers
+# SPDX-License-Identifier: MIT
 ; The Bruchtrainer installer for 64-bit Windows: installs for the current user only, without
 ; administrator rights, adds a Start-menu entry and an uninstaller that removes all of it.
 ; /S installs and uninstalls silently. Defines: VERSION, PROGRAM, LICENCE, ICON, OUTFILE.

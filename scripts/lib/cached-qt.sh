@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Bruchtrainer developers
+# SPDX-License-Identifier: MIT
 # Builds Debian's qt6-base source for another platform into a cache outside the source tree and
 # reuses it while nothing that determines it has changed.
 # Usage (after sourcing): cached_qt TARGET_NAME COMPILER_VERSION -- CONFIGURE_OPTIONS...

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Bruchtrainer developers
+# SPDX-License-Identifier: MIT
 # Fetches and unpacks the source of a Debian package of this release, at an exact version,
 # without touching the machine's apt configuration: the source entries, package lists and
 # cache live in a private folder. The mirrors are the machine's own, read from its apt sources.

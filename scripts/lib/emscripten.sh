@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Bruchtrainer developers
+# SPDX-License-Identifier: MIT
 # Debian's Emscripten as the build tools expect to find it.
 # Usage (after sourcing): $emscripten_toolchain; with_emsdk COMMAND...
 

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Bruchtrainer developers
+# SPDX-License-Identifier: MIT
 # GoogleTest for the tests of a cross-build, built from Debian's source of it.
 # Usage (after sourcing): cross_googletest TOOLCHAIN_FILE DEST [CMAKE_OPTIONS...]
 #   leaves the installed libraries in DEST/prefix and prints that folder; the build's own output

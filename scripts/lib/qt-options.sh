@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Bruchtrainer developers
+# SPDX-License-Identifier: MIT
 # The Qt configure options every cross-build shares: only what the window uses. No SQL, networking,
 # XML or printing, none of the widgets, dialogs and text formats it never shows, no image formats
 # beyond the PNG Qt keeps its own images in (a static program would carry their plugins), and Qt's

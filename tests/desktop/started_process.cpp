@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bruchtrainer developers
+// SPDX-License-Identifier: MIT
 #include "started_process.h"
 
 StartedProcess::StartedProcess(const QString& program, const QStringList& arguments,

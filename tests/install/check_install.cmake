@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Bruchtrainer developers
+# SPDX-License-Identifier: MIT
 # Installs the build into a fresh prefix and checks that the menu entry, the icon and the
 # software-centre description land where desktops look for them, refer to each other and to
 # the program, and pass the validators.

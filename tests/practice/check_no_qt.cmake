@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Bruchtrainer developers
+# SPDX-License-Identifier: MIT
 # Fails when the practice logic or the runtime layer under it includes a Qt header, or when
 # the executable built from them alone loads a Qt library.
 # Usage: cmake -DSOURCES="a;b" -DEXECUTABLE=path -P check_no_qt.cmake

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bruchtrainer developers
+// SPDX-License-Identifier: MIT
 // What the browser tests share: a static web server for a folder on 127.0.0.1, headless Chromium,
 // both stopped by their process ids, and waiting on a condition with a deadline.
 'use strict';

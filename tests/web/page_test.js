@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bruchtrainer developers
+// SPDX-License-Identifier: MIT
 // The page as a learner meets it: served from a folder on 127.0.0.1, opened in headless Chromium,
 // played with the mouse and the keyboard, judged from what the page shows.
 // Usage: node page_test.js PAGE_FOLDER

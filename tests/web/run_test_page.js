@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bruchtrainer developers
+// SPDX-License-Identifier: MIT
 // Runs a Qt Test program built for the browser: opens its page, served from the page's folder, in
 // headless Chromium and passes the test's output on from the page's console. Succeeds when the
 // tests reach their totals with none failed and nothing was thrown in the page.

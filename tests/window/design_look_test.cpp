@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bruchtrainer developers
+// SPDX-License-Identifier: MIT
 #include "fraction_bar_gap.h"
 #include "shown_form_test.h"
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Bruchtrainer developers
+# SPDX-License-Identifier: MIT
 # The Windows build under Wine on a virtual X screen, as a learner and as school IT use it:
 # the real program on Windows' own platform shows its window and plays an exercise by the
 # keyboard; the installer installs silently for the user, with a Start-menu entry, and its
