@@ -84,8 +84,12 @@ def spdx_expression(path):
 
 def licence_files(attribution):
     """The licence texts an attribution file names, relative to its folder."""
-    with open(attribution, encoding="utf-8") as f:
-        entries = json.load(f)
+    # Some of Qt's attribution files break lines inside strings, which strict JSON forbids.
+    try:
+        with open(attribution, encoding="utf-8") as f:
+            entries = json.loads(f.read(), strict=False)
+    except ValueError:
+        return
     for entry in entries if isinstance(entries, list) else [entries]:
         names = entry.get("LicenseFiles", [])
         if "LicenseFile" in entry:
