@@ -2,9 +2,11 @@
 # SPDX-FileCopyrightText: 2026 The Bruchtrainer developers
 # SPDX-License-Identifier: MIT
 # Cross-builds Bruchtrainer for 64-bit Windows on Debian 12: a static Qt from Debian's qt6-base
-# source (cached outside the tree, see scripts/lib/cached-qt.sh), then the program, its tests and
-# the installer into build-windows/: build-windows/app/bruchtrainer.exe and
-# build-windows/Bruchtrainer-<version>-setup.exe. scripts/test-windows.sh runs the tests.
+# source (cached outside the tree, see scripts/lib/cached-qt.sh), then the program, its notices,
+# its tests and the installers into build-windows/: the program build-windows/bruchtrainer.exe
+# with build-windows/Lizenzen.txt, the per-user installer
+# build-windows/Bruchtrainer-<version>-setup.exe and the per-machine
+# build-windows/Bruchtrainer-<version>.msi. scripts/test-windows.sh runs the tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh windows

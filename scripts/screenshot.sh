@@ -14,7 +14,7 @@ scale=${3:-1}
 
 program=("$build/app/bruchtrainer")
 if [ -e "$build/bruchtrainer.exe" ]; then
-  export WINEPREFIX=$PWD/$build/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  export WINEPREFIX=$PWD/$build/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
   program=(wine "$build/bruchtrainer.exe")
 fi
 

@@ -6,4 +6,5 @@
 # from 127.0.0.1 and played in headless Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-ctest --test-dir build-web --output-on-failure
+. scripts/lib/home-unchanged.sh
+keeping_home ctest --test-dir build-web --output-on-failure

@@ -3,17 +3,20 @@
 # SPDX-License-Identifier: MIT
 # Runs the tests of the Windows build (scripts/build-windows.sh) under Wine: each test program in
 # one Wine process (the practice tables, the window tests on Qt's offscreen platform, the soak),
-# then the end-to-end test of the program on Windows' own platform and of its installer.
+# then the end-to-end tests of the program on Windows' own platform, of its per-user installer and
+# of the per-machine MSI, each in a Wine prefix of its own. Afterwards the home folder must be as
+# it was.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # Without a console Qt writes its messages, the test results among them, to the debugger's
 # output: Wine's debugstr channel shows them.
 export WINEPREFIX=$PWD/build-windows/wine WINEDEBUG=-all,+debugstr
 # No Mono or Gecko: nothing here needs .NET or a browser engine, and Wine would offer to fetch them.
-export WINEDLLOVERRIDES="mscoree,mshtml="
-wineboot --init
+# No menu builder either: it would write menu entries and icons into the home folder.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+. scripts/lib/home-unchanged.sh
 status=0
-ctest --test-dir build-windows --output-on-failure || status=$?
+keeping_home bash -c 'wineboot --init && ctest --test-dir build-windows --output-on-failure' || status=$?
 # Wine's server outlives the last program by a few seconds; end it, if it is still there.
 wineserver --kill 2>/dev/null || true
 exit "$status"

@@ -35,7 +35,7 @@ async function startBrowser(scratch) {
     executablePath: '/usr/bin/chromium',
     headless: true,
     userDataDir: path.join(scratch, 'profile'),
-    env: { ...process.env, TMPDIR: scratch },
+    env: { ...process.env, TMPDIR: scratch, HOME: scratch },
     args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
       '--disable-background-networking', '--disable-component-update', '--disable-sync',
       '--enable-unsafe-swiftshader'],

@@ -5,36 +5,10 @@
 # the real program on Windows' own platform shows its window and plays an exercise by the
 # keyboard; the installer installs silently for the user, with a Start-menu entry, and its
 # uninstaller removes everything again. Every process it starts is stopped by its id.
-# Usage: end_to_end.sh PROGRAM.exe SETUP.exe
-set -euo pipefail
-program=$1 setup=$2
-deadline=60 # seconds for anything to come up or go away
-
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# Waits until the command succeeds, at most $deadline seconds.
-until_true() {
-  local end=$((SECONDS + deadline))
-  until "$@"; do
-    if ((SECONDS >= end)); then echo "gave up waiting for: $*" >&2; return 1; fi
-    sleep 0.2
-  done
-}
-
-Xvfb -displayfd 3 -nolisten tcp -screen 0 800x600x24 3> "$work/display" 2> /dev/null &
-pids+=($!)
-until_true test -s "$work/display"
-export DISPLAY=:$(cat "$work/display")
-export WINEPREFIX=$work/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-wineboot --init
-wineserver --wait
+# Usage: end_to_end.sh SCRATCH_DIR PROGRAM.exe SETUP.exe
+program=$2 setup=$3
+. "$(dirname "$0")/wine_session.sh"
+wine_session "$1"
 
 # The program: its window, and one exercise answered wrongly (0 over 0 is never right).
 wine "$program" &
@@ -68,7 +42,7 @@ wineserver --wait
 wine "$setup" /S
 installed=$(echo "$WINEPREFIX"/drive_c/users/*/AppData/Local/Programs/Bruchtrainer)
 start_menu=$(echo "$WINEPREFIX"/drive_c/users/*/AppData/Roaming/Microsoft/Windows/"Start Menu"/Programs)
-for file in "$installed/bruchtrainer.exe" "$installed/Lizenz.txt" "$installed/Deinstallieren.exe" \
+for file in "$installed/bruchtrainer.exe" "$installed/Lizenzen.txt" "$installed/Deinstallieren.exe" \
             "$start_menu/Bruchtrainer.lnk"; do
   [ -f "$file" ] || { echo "not installed: $file" >&2; exit 1; }
 done

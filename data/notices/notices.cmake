@@ -1,0 +1,39 @@
+# SPDX-FileCopyrightText: 2026 The Bruchtrainer developers
+# SPDX-License-Identifier: MIT
+# The notices of a program linked statically against a cached Qt (scripts/lib/cached-qt.sh):
+# written after each link from the linker's map, so they name exactly what the program carries.
+#
+# add_notices(TARGET OUTPUT REBUILD_COMMAND [BOM] [RUNTIME FOLDER=PACKAGE...] [QT_FILES FILE...])
+#   writes OUTPUT for TARGET; REBUILD_COMMAND is the command that rebuilds it against another Qt;
+#   BOM begins the file with a byte order mark, as Windows' editors and installers expect; an
+#   archive below a RUNTIME folder comes from that Debian package; QT_FILES ship beside the
+#   program and are named under their own licences.
+find_program(NOTICES_PYTHON python3 REQUIRED)
+
+function(add_notices target output rebuild_command)
+  cmake_parse_arguments(PARSE_ARGV 3 arg "BOM" "" "RUNTIME;QT_FILES")
+  set(map ${CMAKE_CURRENT_BINARY_DIR}/${target}.map)
+  target_link_options(${target} PRIVATE "LINKER:-Map=${map}")
+  set(options)
+  if(arg_BOM)
+    list(APPEND options --bom)
+  endif()
+  foreach(runtime IN LISTS arg_RUNTIME)
+    list(APPEND options --runtime ${runtime})
+  endforeach()
+  foreach(file IN LISTS arg_QT_FILES)
+    list(APPEND options --qt-file ${file})
+  endforeach()
+  set(script ${PROJECT_SOURCE_DIR}/data/notices/write_notices.py)
+  # Run where the linker ran, so the relative paths of the map mean what they meant there.
+  add_custom_command(OUTPUT ${output}
+    COMMAND ${NOTICES_PYTHON} ${script} --output ${output} --version ${PROJECT_VERSION}
+            --link-map ${map} --build-dir ${CMAKE_BINARY_DIR} --qt-prefix ${QT6_INSTALL_PREFIX}
+            --program-licence ${PROJECT_SOURCE_DIR}/LICENSE --faces ${PROJECT_SOURCE_DIR}/data/copyright
+            --rebuild-command ${rebuild_command} ${options}
+    DEPENDS ${target} $<TARGET_FILE:${target}> ${script} ${PROJECT_SOURCE_DIR}/LICENSE
+            ${PROJECT_SOURCE_DIR}/data/copyright ${arg_QT_FILES}
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+    COMMENT "Writing the notices of everything ${target} carries"
+    VERBATIM)
+endfunction()
