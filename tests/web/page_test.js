@@ -146,6 +146,13 @@ async function play(page, url, pageErrors) {
   await designedWindow(page);
   assert.equal(await page.title(), 'Bruchtrainer');
 
+  // The notices of everything the page carries, one link away: Qt's browser platform among them,
+  // and the full text of the GPL it is under.
+  const notices = await page.$eval('#licences', async (link) => (await fetch(link.href)).text());
+  assert.match(notices, /^Bruchtrainer .*: Lizenzen und Hinweise$/m);
+  assert.match(notices, /^- Qt WebAssembly platform plugin: .*GPL-3\.0-only/m);
+  assert.match(notices, /GNU GENERAL PUBLIC LICENSE\s+Version 3/);
+
   // A wrong answer: "FALSCH" in red.
   await click(page, controls.start);
   await typeInto(page, controls.numerator, '1');

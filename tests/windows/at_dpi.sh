@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Bruchtrainer developers
+# SPDX-License-Identifier: MIT
+# Runs a Qt Test program under Wine on Windows' own platform, on a virtual X screen, with Windows
+# set to the given number of dots per inch (96 is 100 %, 120 is 125 %, 144 is 150 %, 192 is 200 %),
+# and prints its results.
+# Usage: at_dpi.sh SCRATCH_DIR DPI PROGRAM.exe [TEST_FUNCTION...]
+set -euo pipefail
+dpi=$2 program=$3
+shift 3
+. "$(dirname "$0")/wine_session.sh"
+wine_session "$1"
+
+wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f > /dev/null
+wineserver --wait
+status=0
+wine "$program" -o "$(winepath -w "$work/results.txt"),txt" "$@" || status=$?
+cat "$work/results.txt"
+exit "$status"
