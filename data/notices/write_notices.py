@@ -71,6 +71,11 @@ class QtProvenance:
                 installed, member, source, spdx = line.rstrip("\n").split("\t")
                 self.objects[(installed, member)] = (source, spdx)
         self.attributions = {}
+        self.includes = {}
+        with open(os.path.join(self.prefix, "provenance", "includes.tsv"), encoding="utf-8") as f:
+            for line in f:
+                source, included = line.rstrip("\n").split("\t")
+                self.includes.setdefault(source, []).append(included)
 
     def origin(self, path, member):
         key = (os.path.relpath(path, self.prefix), member or "-")
@@ -90,22 +95,20 @@ class QtProvenance:
         return self.attributions[folder]
 
     def bundled_libraries(self, source):
-        """The attribution entries, with their folders, that claim a source file as part of a
-        bundled library, and those that speak of code near it, which a folder's objects may
-        include from headers Qt's record cannot see: both are named, the first instead of Qt."""
+        """The attribution entries, with their folders, that claim a file of the source tree as
+        part of a bundled library, and those that speak of code in its folder without naming
+        files (such code lies inside Qt's own sources)."""
         claims, mentions = [], []
         folder = os.path.dirname(source)
         while folder:
             third_party = "3rdparty" in folder.split("/")
             relative = os.path.relpath(source, folder)
             for entry in self.attribution_files(folder):
-                names = (entry.get("Files") or "").split() + [entry["Path"]] * ("Path" in entry)
+                names = (entry.get("Files") or "").split() + ([entry["Path"]] if "Path" in entry else [])
                 if any(relative == name or relative.startswith(name.rstrip("/") + "/") for name in names):
                     claims.append((folder, entry))
-                elif third_party and not names:
-                    claims.append((folder, entry))
-                elif not third_party:
-                    mentions.append((folder, entry))
+                elif not names:
+                    (claims if third_party else mentions).append((folder, entry))
             folder = os.path.dirname(folder)
         return claims, mentions
 
@@ -179,6 +182,9 @@ def main():
             if inside(path, qt.prefix):
                 source, spdx = qt.origin(path, member)
                 claims, mentions = qt.bundled_libraries(source.removeprefix("build:"))
+                # What the source includes of others' code or data is linked with it.
+                for included in qt.includes.get(source, []):
+                    mentions += qt.bundled_libraries(included)[0]
                 for folder, entry in claims + mentions:
                     bundled[(folder, entry.get("Id", entry["Name"]))] = entry
                 if not claims:

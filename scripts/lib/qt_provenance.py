@@ -15,6 +15,14 @@ of the source tree, at their paths in it.
 
 An installed object is matched to the build's object of the same name and the same bytes, so two
 objects of one name in different libraries are never confused.
+
+Qt compiles some bundled code into its own sources by including it ("#include
+"../3rdparty/tinycbor/src/cborparser.c""), and keeps some tables of others' data in headers
+beside its sources. PREFIX/provenance/includes.tsv therefore lists, for each source of an
+installed object, the files of the source tree it includes by a path relative to itself, and
+theirs in turn, and the bundled sources it includes through its include path ("#include
+<cborerrorstrings.c>"), found by name among the bundled libraries: the source, then the included
+file, both relative to SOURCE_DIR.
 """
 import hashlib
 import json
@@ -26,6 +34,7 @@ import sys
 OBJECT_SUFFIXES = (".o", ".obj")
 LICENCE_NAME = re.compile(r"^(LICENSE|LICENCE|COPYING|COPYRIGHT)([._-].*)?$", re.IGNORECASE)
 SPDX = re.compile(rb"SPDX-License-Identifier:\s*(.+?)\s*(\*/)?\s*$")
+INCLUDE = re.compile(rb'^\s*#\s*include\s*(?:"([^"]+)"|<([^>]+\.(?:c|cc|cpp))>)', re.MULTILINE)
 
 
 def archive_members(path):
@@ -97,6 +106,54 @@ def licence_files(attribution):
         yield from names
 
 
+def bundled_sources(source_dir):
+    """The source files of the bundled libraries, by the paths an include path may name them by."""
+    by_name = {}
+    bundled = os.path.join(source_dir, "src", "3rdparty")
+    for root, _, files in os.walk(bundled):
+        for name in files:
+            path = os.path.relpath(os.path.join(root, name), source_dir)
+            parts = path.split(os.sep)
+            for start in range(len(parts)):
+                by_name.setdefault("/".join(parts[start:]), path)
+    return by_name
+
+
+def included_files(source_dir, source, bundled):
+    """The files of the source tree that SOURCE includes by paths relative to itself, the bundled
+    sources it includes through its include path, and the files those include in turn."""
+    found, pending = set(), [source]
+    while pending:
+        current = pending.pop()
+        try:
+            with open(os.path.join(source_dir, current), "rb") as f:
+                text = f.read()
+        except OSError:
+            continue
+        for match in INCLUDE.finditer(text):
+            if match.group(1):
+                included = os.path.normpath(os.path.join(os.path.dirname(current), match.group(1).decode()))
+            else:
+                included = bundled.get(match.group(2).decode(), "..")
+            if (included not in found and not included.startswith("..")
+                    and os.path.isfile(os.path.join(source_dir, included))):
+                found.add(included)
+                pending.append(included)
+    return found
+
+
+def record_includes(source_dir, prefix):
+    out = os.path.join(prefix, "provenance")
+    with open(os.path.join(out, "objects.tsv"), encoding="utf-8") as f:
+        sources = {line.split("\t")[2] for line in f}
+    bundled = bundled_sources(source_dir)
+    with open(os.path.join(out, "includes.tsv"), "w", encoding="utf-8") as f:
+        for source in sorted(sources - {"-"}):
+            if not source.startswith("build:"):
+                for included in sorted(included_files(source_dir, source, bundled)):
+                    f.write(f"{source}\t{included}\n")
+
+
 def main(source_dir, build_dir, prefix):
     by_content = {}
     for root, _, files in os.walk(build_dir):
@@ -154,6 +211,7 @@ def main(source_dir, build_dir, prefix):
         if os.path.isfile(path) and not relative.startswith(".."):
             os.makedirs(os.path.join(out, "source", os.path.dirname(relative)), exist_ok=True)
             shutil.copyfile(path, os.path.join(out, "source", relative))
+    record_includes(source_dir, prefix)
     print(f"provenance: {len(rows)} objects, "
           f"{sum(1 for row in rows if row[2] == '-')} of unknown origin", file=sys.stderr)
 

@@ -11,8 +11,11 @@ msi=$2 wixl=$3 wxs=$4 program=$5 notices=$6 icon=$7
 . "$(dirname "$0")/wine_session.sh"
 wine_session "$1"
 
-"$wixl" --arch x64 -D Version=0.9.0 -D Program="$program" -D Notices="$notices" -D Icon="$icon" \
-  --output "$work/older.msi" "$wxs"
+# wixl takes the files it packs by paths relative to where it runs.
+mkdir "$work/older"
+cp "$program" "$notices" "$icon" "$work/older"
+(cd "$work/older" && "$wixl" --arch x64 -D Version=0.9.0 -D Program="$(basename "$program")" \
+  -D Notices="$(basename "$notices")" -D Icon="$(basename "$icon")" --output "$work/older.msi" "$wxs")
 installed="$WINEPREFIX/drive_c/Program Files/Bruchtrainer"
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
 # "DisplayName version" of each product in "Apps & Features" that is called Bruchtrainer.
