@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "application.h"
 
-#include "design_fonts.h"
+#include "design_look.h"
 
 TApplication Application;
 
@@ -11,7 +11,7 @@ void TApplication::Initialize(int& argc, char** argv)
     Running = new TRunning(argc, argv);
     // Lets desktops match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(BRUCHTRAINER_ID));
-    LoadDesignFonts();
+    SetUpDesignLook();
 }
 
 void TApplication::ShowMainWindow()

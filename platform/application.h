@@ -14,8 +14,8 @@ class TApplication {
 public:
     // Connects to the windowing system. Qt takes the options it knows from the command line
     // (-platform, -style, -reverse, -qwindowgeometry, ...) and leaves the rest, which the program
-    // ignores: it has no options of its own. Qt keeps argc and argv for the whole run. Then makes
-    // the window's faces available for every form.
+    // ignores: it has no options of its own. Qt keeps argc and argv for the whole run. Then sets
+    // up the designed look (faces and buttons) for every form.
     void Initialize(int& argc, char** argv);
 
     template <class TForm>

@@ -3,5 +3,5 @@
 #pragma once
 
 // Makes the faces the window was designed with available where the system lacks them.
-// Needs a QApplication; call before a window is built.
+// Needs a QApplication; call before a window is built (SetUpDesignLook does).
 void LoadDesignFonts();

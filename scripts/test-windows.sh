@@ -14,6 +14,8 @@ export WINEPREFIX=$PWD/build-windows/wine WINEDEBUG=-all,+debugstr
 # No Mono or Gecko: nothing here needs .NET or a browser engine, and Wine would offer to fetch them.
 # No menu builder either: it would write menu entries and icons into the home folder.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+# Caches too, such as the shader cache of the OpenGL that Wine draws Direct3D with.
+export XDG_CACHE_HOME=$PWD/build-windows/cache
 . scripts/lib/home-unchanged.sh
 status=0
 keeping_home bash -c 'wineboot --init && ctest --test-dir build-windows --output-on-failure' || status=$?

@@ -16,6 +16,7 @@ is traced to where it came from:
 A linked file that none of these explains stops the build: nothing ships without its notice.
 """
 import argparse
+import functools
 import json
 import os
 import re
@@ -128,6 +129,7 @@ def module_of(source):
     return "Qt (" + os.path.dirname(path) + ")"
 
 
+@functools.cache
 def debian_package(path, runtimes):
     for folder, package in runtimes:
         if inside(path, folder):
@@ -169,7 +171,7 @@ def main():
     parser.add_argument("--bom", action="store_true", help="begin with a byte order mark (Windows)")
     args = parser.parse_args()
 
-    runtimes = [tuple(item.split("=", 1)) for item in args.runtime]
+    runtimes = tuple(tuple(item.split("=", 1)) for item in args.runtime)
     qt = QtProvenance(args.qt_prefix)
     modules = {}    # Qt module -> SPDX expressions
     bundled = {}    # attribution folder -> entry

@@ -3,6 +3,7 @@
 #include "fraction_bar_gap.h"
 #include "shown_form_test.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QtMath>
 #include <QLabel>
@@ -114,6 +115,10 @@ void DesignLookTest::captionsFitWithMargin()
         Pupil->Do(step);
     QPushButton* control = Pupil->Button(qPrintable(button));
     QCOMPARE(control->text(), QString::fromUtf8(QTest::currentDataTag()));
+    // The caption alone: where the window is active (on a desktop's own platform) the focused
+    // button also draws its focus frame, which is no part of it.
+    if (QWidget* focused = QApplication::focusWidget())
+        focused->clearFocus();
 
     const auto [drawn, uncut] = DrawnAndUncut(control, QSize(200, 0));
     const QRect caption = InkBox(drawn);
@@ -152,9 +157,9 @@ void DesignLookTest::fractionBarsBetweenTheFields()
     // 202 to 296.
     QCOMPARE_GE(gap.CoveredShare(66, 112), 0.95);
     QCOMPARE_GE(gap.CoveredShare(202, 296), 0.95);
-    // At the designed thickness of two pixels.
-    QCOMPARE_GE(gap.InkRows(gap.Scaled(90)), gap.Scaled(2));
-    QCOMPARE_GE(gap.InkRows(gap.Scaled(250)), gap.Scaled(2));
+    // At the designed thickness of two pixels (at a scale that splits pixels, their whole ones).
+    QCOMPARE_GE(gap.InkRows(gap.Scaled(90)), gap.WholePixels(2));
+    QCOMPARE_GE(gap.InkRows(gap.Scaled(250)), gap.WholePixels(2));
     // Clear of the "=": nothing between the exercise's bar and the "=", and a clear column
     // between the "=" and the answer's bar.
     QCOMPARE(gap.CoveredShare(122, 150), 0.0);

@@ -21,6 +21,11 @@ int FractionBarGap::Scaled(int logical) const
     return qRound(logical * Window.devicePixelRatio());
 }
 
+int FractionBarGap::WholePixels(int logical) const
+{
+    return qFloor(logical * Window.devicePixelRatio());
+}
+
 int FractionBarGap::InkRows(int x) const
 {
     int rows = 0;

@@ -15,8 +15,9 @@ class FractionBarGap {
 public:
     explicit FractionBarGap(QImage window);
 
-    // A logical x or y in the picture's pixels.
+    // A logical x or y in the picture's pixels, and a logical length in its whole pixels.
     int Scaled(int logical) const;
+    int WholePixels(int logical) const;
     // The rows of the gap that hold ink at the picture's column x.
     int InkRows(int x) const;
     // The share of the columns from logical left to right that hold ink in the gap.

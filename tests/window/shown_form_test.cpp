@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "shown_form_test.h"
 
-#include "design_fonts.h"
+#include "design_look.h"
 #include "fail_on_warnings.h"
 #include "window_waits.h"
 
@@ -11,7 +11,7 @@
 void ShownFormTest::initTestCase()
 {
     // What the application object does at start-up, before it builds the window.
-    LoadDesignFonts();
+    SetUpDesignLook();
 }
 
 void ShownFormTest::init()

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Bruchtrainer developers
 // SPDX-License-Identifier: MIT
-#include "design_fonts.h"
+#include "design_look.h"
 #include "fail_on_warnings.h"
 #include "learner.h"
 #include "message_box_answerer.h"
@@ -53,7 +53,7 @@ QString StateOf(const Learner& pupil)
 void SoakTest::randomLearner()
 {
     FailOnWarnings();
-    LoadDesignFonts(); // as the application object at start-up
+    SetUpDesignLook(); // as the application object at start-up
     TForm1 form;
     form.showNormal(); // as the application shows it
     QVERIFY(WaitForWindowExposed(form));

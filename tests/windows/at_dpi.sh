@@ -6,10 +6,10 @@
 # and prints its results.
 # Usage: at_dpi.sh SCRATCH_DIR DPI PROGRAM.exe [TEST_FUNCTION...]
 set -euo pipefail
-dpi=$2 program=$3
+scratch=$1 dpi=$2 program=$3
 shift 3
 . "$(dirname "$0")/wine_session.sh"
-wine_session "$1"
+wine_session "$scratch"
 
 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f > /dev/null
 wineserver --wait

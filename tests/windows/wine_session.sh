@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # What the Windows tests under Wine share, sourced by each: a scratch folder of the test's own,
 # a virtual X screen, and a fresh Wine prefix inside the scratch folder whose menu builder is off,
-# so that Wine writes no menu entries or icons into the home folder. Every process started here
+# so that Wine writes no menu entries, icons or caches into the home folder. Every process started here
 # is stopped by its id, and the scratch folder is removed, when the test ends.
 # Usage (after sourcing): wine_session SCRATCH_DIR; then $work, until_true COMMAND..., and pids+=
 set -euo pipefail
@@ -34,8 +34,10 @@ wine_session() {
   pids+=($!)
   until_true test -s "$work/display"
   export DISPLAY=:$(cat "$work/display")
-  # No Mono or Gecko (nothing here needs .NET or a browser engine), and no menu builder.
+  # No Mono or Gecko (nothing here needs .NET or a browser engine), and no menu builder. Caches,
+  # such as the shader cache of the OpenGL that Wine draws Direct3D with, stay in here as well.
   export WINEPREFIX=$work/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+  export XDG_CACHE_HOME=$work/cache
   wineboot --init
   wineserver --wait
 }
