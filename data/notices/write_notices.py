@@ -16,7 +16,6 @@ is traced to where it came from:
 A linked file that none of these explains stops the build: nothing ships without its notice.
 """
 import argparse
-import functools
 import json
 import os
 import re
@@ -46,15 +45,18 @@ class Unexplained(Exception):
 
 
 def linked_files(link_map):
-    """(archive or object path, member or None) for everything the map says was linked."""
+    """(archive or object path, member or None) for everything the map says was linked. Each
+    file the link took in is named at the start of a line (GNU ld's list of archive members and
+    its LOAD lines, or wasm-ld's trace); the indented lines after repeat them."""
+    raw = set()
     with open(link_map, encoding="utf-8", errors="replace") as f:
-        text = f.read()
-    seen = set()
-    for match in ARCHIVE_MEMBER.finditer(text):
-        seen.add((os.path.realpath(match.group(1)), match.group(2)))
-    for match in OBJECT_FILE.finditer(text):
-        seen.add((os.path.realpath(match.group(1)), None))
-    return sorted(seen, key=lambda item: (item[0], item[1] or ""))
+        for line in f:
+            if line[:1].isspace():
+                continue
+            raw.update((match.group(1), match.group(2)) for match in ARCHIVE_MEMBER.finditer(line))
+            raw.update((match.group(1), None) for match in OBJECT_FILE.finditer(line))
+    real = {path: os.path.realpath(path) for path in {path for path, _ in raw}}
+    return sorted({(real[path], member) for path, member in raw}, key=lambda item: (item[0], item[1] or ""))
 
 
 def inside(path, folder):
@@ -129,15 +131,24 @@ def module_of(source):
     return "Qt (" + os.path.dirname(path) + ")"
 
 
-@functools.cache
-def debian_package(path, runtimes):
-    for folder, package in runtimes:
-        if inside(path, folder):
-            return package
-    result = subprocess.run(["dpkg-query", "--search", path], capture_output=True, text=True)
-    if result.returncode != 0:
-        raise Unexplained(f"{path}: from no Debian package")
-    return result.stdout.split(":")[0].strip()
+def debian_packages(paths, runtimes):
+    """The Debian package each path comes from, asking dpkg once for all of them."""
+    packages, asked = {}, []
+    for path in paths:
+        package = next((package for folder, package in runtimes if inside(path, folder)), None)
+        if package:
+            packages[path] = package
+        else:
+            asked.append(path)
+    if asked:
+        result = subprocess.run(["dpkg-query", "--search", *asked], capture_output=True, text=True)
+        for line in result.stdout.splitlines():
+            names, _, path = line.partition(": ")
+            packages[path] = names.split(",")[0].split(":")[0].strip()
+    missing = [path for path in paths if path not in packages]
+    if missing:
+        raise Unexplained("from no Debian package: " + ", ".join(missing))
+    return set(packages.values())
 
 
 def package_version(package):
@@ -175,7 +186,7 @@ def main():
     qt = QtProvenance(args.qt_prefix)
     modules = {}    # Qt module -> SPDX expressions
     bundled = {}    # attribution folder -> entry
-    packages = set()
+    elsewhere = set()
     errors = []
     for path, member in linked_files(args.link_map):
         try:
@@ -192,9 +203,14 @@ def main():
                 if not claims:
                     modules.setdefault(module_of(source), set()).add(spdx)
                 continue
-            packages.add(debian_package(path, runtimes))
+            elsewhere.add(path)
         except Unexplained as error:
             errors.append(str(error))
+    packages = set()
+    try:
+        packages = debian_packages(sorted(elsewhere), runtimes)
+    except Unexplained as error:
+        errors.append(str(error))
     for shipped in args.qt_file:
         match = re.search(r"SPDX-License-Identifier:\s*(.+?)\s*$", read(shipped), re.MULTILINE)
         modules.setdefault("Qt: " + os.path.basename(shipped), set()).add(match.group(1) if match else "-")
