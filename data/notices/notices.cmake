@@ -17,7 +17,7 @@ function(add_notices target output rebuild_command)
     # Emscripten's compiler passes no map option on to its linker, but its trace: each file the
     # link takes in, one per line on the standard output, which the launcher keeps.
     target_link_options(${target} PRIVATE "LINKER:--trace")
-    set_property(TARGET ${target} PROPERTY LINKER_LAUNCHER sh -c "exec \"$0\" \"$@\" > ${map}")
+    set_property(TARGET ${target} PROPERTY CXX_LINKER_LAUNCHER sh -c "exec \"$0\" \"$@\" > ${map}")
   else()
     target_link_options(${target} PRIVATE "LINKER:-Map=${map}")
   endif()

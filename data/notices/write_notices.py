@@ -32,6 +32,7 @@ QT_MODULES = [
     ("src/corelib/", "Qt Core"),
     ("src/gui/", "Qt GUI"),
     ("src/widgets/", "Qt Widgets"),
+    ("src/opengl/", "Qt OpenGL"),
     ("src/plugins/platforms/windows/", "Qt Windows platform plugin"),
     ("src/plugins/platforms/wasm/", "Qt WebAssembly platform plugin"),
     ("src/plugins/platforms/offscreen/", "Qt offscreen platform plugin"),
