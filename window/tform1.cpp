@@ -81,8 +81,7 @@ void TForm1::Button2Click()
     case TCheckOutcome::coGoalReached:
         ShowVerdict(QStringLiteral("Richtig"), clGreen);
         ShowScore();
-        LastStep = TStep::Checked;
-        LastCheckRight = true;
+        LastStep = TStep::JudgedRight;
         if (outcome == TCheckOutcome::coGoalReached) {
             ShowMessage(QStringLiteral("Du hast es geschafft, ")
                         + QString::fromStdString(IntToStr(Round.Attempts()))
@@ -94,8 +93,7 @@ void TForm1::Button2Click()
     case TCheckOutcome::coWrong:
         ShowVerdict(QStringLiteral("FALSCH"), clRed);
         ShowScore();
-        LastStep = TStep::Checked;
-        LastCheckRight = false;
+        LastStep = TStep::JudgedWrong;
         Button5->show();
         break;
     }
@@ -152,8 +150,8 @@ void TForm1::DescribeForScreenReader()
     Edit5->setAccessibleDescription(Sentences(exercise, DenominatorFieldHint()));
 
     QString news;
-    if (LastStep == TStep::Checked)
-        news = SpokenVerdict(LastCheckRight, Round.Points());
+    if (LastStep == TStep::JudgedRight || LastStep == TStep::JudgedWrong)
+        news = SpokenVerdict(LastStep == TStep::JudgedRight, Round.Points());
     else if (LastStep == TStep::SolutionShown)
         news = SpokenSolution(Round.Solution());
     Button1->setAccessibleDescription(news);

@@ -27,7 +27,7 @@ public slots:
 
 private:
     // The learner's last step, as far as a screen reader is told of it.
-    enum class TStep { Ready, NewExercise, Checked, SolutionShown, NewRound };
+    enum class TStep { Ready, NewExercise, JudgedRight, JudgedWrong, SolutionShown, NewRound };
 
     void FormCreate();
     void ShowVerdict(const QString& verdict, const QColor& colour);
@@ -36,5 +36,4 @@ private:
 
     TPracticeRound Round;
     TStep LastStep = TStep::Ready;
-    bool LastCheckRight = false;
 };

@@ -183,10 +183,10 @@ def main():
     parser.add_argument("--bom", action="store_true", help="begin with a byte order mark (Windows)")
     args = parser.parse_args()
 
-    runtimes = tuple(tuple(item.split("=", 1)) for item in args.runtime)
+    runtimes = [item.split("=", 1) for item in args.runtime]
     qt = QtProvenance(args.qt_prefix)
     modules = {}    # Qt module -> SPDX expressions
-    bundled = {}    # attribution folder -> entry
+    bundled = {}    # (attribution folder, library id) -> attribution entry
     elsewhere = set()
     errors = []
     for path, member in linked_files(args.link_map):
