@@ -89,6 +89,7 @@ void DesignLookTest::titleOnTwoLines()
 
     const auto lines = InkRowBands(uncut);
     QCOMPARE(lines.size(), 2);
+    QVERIFY2(lines.first().first >= 1, "the first line starts below the label's top edge");
     QVERIFY2(lines.last().second < drawn.height() - ratio, "both lines lie inside the label");
     QCOMPARE(InkRowBands(drawn), lines);
     QVERIFY2(InkBox(uncut).right() < drawn.width() - ratio, "no line runs past the label's edge");
