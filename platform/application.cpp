@@ -8,6 +8,7 @@ TApplication Application;
 
 void TApplication::Initialize(int& argc, char** argv)
 {
+    PreparePlatform();
     Running = new TRunning(argc, argv);
     // Lets desktops match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(BRUCHTRAINER_ID));

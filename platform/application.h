@@ -35,6 +35,8 @@ public:
     void Terminate();
 
 private:
+    // Settles what the platform must know before it starts (application_run_web.cpp).
+    void PreparePlatform();
     void ShowMainWindow();
 
     struct TRunning {

@@ -2,6 +2,11 @@
 // SPDX-License-Identifier: MIT
 #include "application.h"
 
+void TApplication::PreparePlatform()
+{
+    // A desktop's platform needs nothing beyond its defaults and the command line.
+}
+
 int TApplication::Run()
 {
     ShowMainWindow();

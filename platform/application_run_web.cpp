@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Bruchtrainer developers
 // SPDX-License-Identifier: MIT
 #include "application.h"
+#include "page_mirror.h"
 
 #include <emscripten/val.h>
 
@@ -19,10 +20,18 @@ void TellThePage()
 
 } // namespace
 
+void TApplication::PreparePlatform()
+{
+    // The page's own fields take what an on-screen keyboard types (data/web/mirror.js): Qt's
+    // input element for on-screen keyboards stays out, or both would take the same keys.
+    qputenv("QT_IM_MODULE", "none");
+}
+
 int TApplication::Run()
 {
     QObject::connect(&Running->Connection, &QGuiApplication::lastWindowClosed, TellThePage);
     ShowMainWindow();
+    StartPageMirror();
     return QApplication::exec();
 }
 

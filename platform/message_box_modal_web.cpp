@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Bruchtrainer developers
 // SPDX-License-Identifier: MIT
 #include "message_box_modal.h"
+#include "screen_reader_news.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -18,6 +19,8 @@ void ShowModal(QMessageBox& box)
     const QSize frame = box.frameGeometry().size();
     box.move(screen.x() + (screen.width() - frame.width()) / 2,
              screen.y() + (screen.height() - frame.height()) / 2);
+    // The page's screen reader learns of the box only from the page.
+    AnnounceNews(box.text());
     box.exec();
 
     // The browser platform activates no window when the box closes: the keyboard would go

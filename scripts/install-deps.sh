@@ -38,8 +38,8 @@ for extra in "$@"; do
       packages+=(
         # Qt's source from Debian, built with Emscripten; Node.js runs the practice tests
         dpkg-dev xz-utils ninja-build emscripten nodejs
-        # the browser the window tests and the page are tried in
-        chromium
+        # the page's icons; the browser the window tests and the page are tried in
+        librsvg2-bin chromium
       )
       # A Node.js from elsewhere brings its own npm, which Debian's npm package would conflict with.
       if ! command -v npm > /dev/null; then packages+=(npm); fi ;;

@@ -6,6 +6,7 @@
 #include "colours.h"
 #include "conversions.h"
 #include "message_box.h"
+#include "screen_reader_news.h"
 #include "spoken_texts.h"
 #include "text_colour.h"
 
@@ -156,6 +157,10 @@ void TForm1::DescribeForScreenReader()
         news = SpokenSolution(Round.Solution());
     Button1->setAccessibleDescription(news);
     Button5->setAccessibleDescription(Sentences(news, SolutionButtonHint()));
-    Button4->setAccessibleDescription(
-        LastStep == TStep::NewRound ? Sentences(SpokenPoints(Round.Points()), exercise) : QString());
+    const QString newRound =
+        LastStep == TStep::NewRound ? Sentences(SpokenPoints(Round.Points()), exercise) : QString();
+    Button4->setAccessibleDescription(newRound);
+
+    // Where the platform can announce, the step's news is spoken at once, wherever the focus is.
+    AnnounceNews(LastStep == TStep::NewExercise ? exercise : LastStep == TStep::NewRound ? newRound : news);
 }

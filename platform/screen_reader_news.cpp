@@ -1,0 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Bruchtrainer developers
+// SPDX-License-Identifier: MIT
+#include "screen_reader_news.h"
+
+void AnnounceNews(const QString&)
+{
+}
