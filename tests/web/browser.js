@@ -10,12 +10,12 @@ const os = require('node:os');
 const path = require('node:path');
 const puppeteer = require('puppeteer-core');
 
-// Serves folder on a free port of 127.0.0.1 with Python's web server, as a teacher might try the
-// page, and resolves to { pid, url } once it listens.
-function startServer(folder) {
+// Serves folder on a port of 127.0.0.1 (a free one unless given) with Python's web server, as a
+// teacher might try the page, and resolves to { pid, url } once it listens.
+function startServer(folder, port = 0) {
   return new Promise((resolve, reject) => {
     const server = spawn('/usr/bin/python3', ['-u', '-m', 'http.server', '--bind', '127.0.0.1',
-      '--directory', folder, '0'], { stdio: ['ignore', 'pipe', 'ignore'] });
+      '--directory', folder, String(port)], { stdio: ['ignore', 'pipe', 'ignore'] });
     let said = '';
     server.on('error', reject);
     server.on('exit', (code) => reject(new Error(`the web server ended with ${code}: ${said}`)));
@@ -71,9 +71,9 @@ async function waitFor(what, condition, seconds) {
   }
 }
 
-// Runs test(page, url) with a server for folder and a fresh browser page, then stops both and
-// removes what the browser wrote. The page's console goes to this process's output; errors thrown
-// in the page are collected.
+// Runs test(page, url, pageErrors, server) with a server for folder and a fresh browser page,
+// then stops both and removes what the browser wrote. The page's console goes to this process's
+// output; errors thrown in the page are collected.
 async function withPage(folder, test) {
   const server = await startServer(folder);
   const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'bruchtrainer-browser-'));
@@ -84,7 +84,7 @@ async function withPage(folder, test) {
     const pageErrors = [];
     page.on('console', (message) => console.log(message.text()));
     page.on('pageerror', (error) => pageErrors.push(error.message));
-    return await test(page, server.url, pageErrors);
+    return await test(page, server.url, pageErrors, server);
   } finally {
     if (browser) await stopBrowser(browser.process());
     stop(server.pid);
@@ -92,4 +92,4 @@ async function withPage(folder, test) {
   }
 }
 
-module.exports = { waitFor, withPage };
+module.exports = { startServer, stop, waitFor, withPage };

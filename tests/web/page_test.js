@@ -10,57 +10,18 @@ const { spawnSync } = require('node:child_process');
 const fs = require('node:fs');
 const path = require('node:path');
 const { waitFor, withPage } = require('./browser');
+const { client, controls, pixels, rgbAt, redPixels } = require('./drawn_window');
 
 const pageFolder = process.argv[2];
 const reference = path.join(__dirname, '../window/data/window.png');
 
-// The browser platform draws the window at the top-left of the page with a frame of its own: a
-// border of 4 pixels and a title bar of 18 within it. Places below are within the client area.
-const client = { left: 4, top: 26, width: 428, height: 282 };
-const controls = {
-  start: { left: 344, top: 64, width: 75, height: 25 },
-  check: { left: 344, top: 96, width: 75, height: 25 },
-  quit: { left: 344, top: 208, width: 75, height: 25 },
-  numerator: { left: 200, top: 80, width: 121, height: 21 },
-  denominator: { left: 200, top: 112, width: 121, height: 21 },
-  verdict: { left: 208, top: 160, width: 121, height: 21 },
-};
 const viewport = { width: 800, height: 600 };
 // The close button in the title bar of the window, in page coordinates.
 const closeButton = { x: 422, y: 12 };
 
-// The page as RGB pixels, decoded by ImageMagick.
-async function pixels(page) {
-  const png = await page.screenshot({ type: 'png' });
-  return decode(png, viewport);
-}
-
-function decode(png, size) {
-  const raw = spawnSync('convert', ['png:-', '-depth', '8', 'rgb:-'], { input: png, maxBuffer: 1 << 26 });
-  assert.equal(raw.status, 0, String(raw.stderr));
-  return { ...size, rgb: raw.stdout };
-}
-
 function encode(image) {
   return spawnSync('convert', ['-size', `${image.width}x${image.height}`, '-depth', '8', 'rgb:-', 'png:-'],
     { input: image.rgb, maxBuffer: 1 << 26 }).stdout;
-}
-
-function rgbAt(image, x, y) {
-  const at = (y * image.width + x) * 3;
-  return [image.rgb[at], image.rgb[at + 1], image.rgb[at + 2]];
-}
-
-// How many pixels of a control (in the client area) are clearly red.
-function redPixels(image, control) {
-  let count = 0;
-  for (let y = control.top; y < control.top + control.height; y++) {
-    for (let x = control.left; x < control.left + control.width; x++) {
-      const [r, g, b] = rgbAt(image, client.left + x, client.top + y);
-      if (r > 200 && g < 80 && b < 80) count++;
-    }
-  }
-  return count;
 }
 
 // The client area, cut from the page, as ImageMagick compares it with the window's reference: the

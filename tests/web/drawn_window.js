@@ -1,0 +1,72 @@
+// SPDX-FileCopyrightText: 2026 The Bruchtrainer developers
+// SPDX-License-Identifier: MIT
+// The window as the browser platform draws it into the page, read from the page's pixels, and
+// what the program tells the page of its controls and news, as the page's own mirror hears it.
+'use strict';
+
+const assert = require('node:assert/strict');
+const { spawnSync } = require('node:child_process');
+
+// The browser platform draws the window at the top-left of the page with a frame of its own: a
+// border of 4 pixels and a title bar of 18 within it. Places below are within the client area.
+const client = { left: 4, top: 26, width: 428, height: 282 };
+const controls = {
+  start: { left: 344, top: 64, width: 75, height: 25 },
+  check: { left: 344, top: 96, width: 75, height: 25 },
+  quit: { left: 344, top: 208, width: 75, height: 25 },
+  numerator: { left: 200, top: 80, width: 121, height: 21 },
+  denominator: { left: 200, top: 112, width: 121, height: 21 },
+  verdict: { left: 208, top: 160, width: 121, height: 21 },
+};
+
+// The middle of a control, in page coordinates.
+function middleOf(control) {
+  return { x: client.left + control.left + control.width / 2, y: client.top + control.top + control.height / 2 };
+}
+
+// The page as RGB pixels, decoded by ImageMagick.
+async function pixels(page) {
+  return decode(await page.screenshot({ type: 'png' }));
+}
+
+function decode(png) {
+  const raw = spawnSync('convert', ['png:-', '-depth', '8', 'rgb:-'], { input: png, maxBuffer: 1 << 26 });
+  assert.equal(raw.status, 0, String(raw.stderr));
+  // The size, from the PNG's header.
+  return { width: png.readUInt32BE(16), height: png.readUInt32BE(20), rgb: raw.stdout };
+}
+
+function rgbAt(image, x, y) {
+  const at = (y * image.width + x) * 3;
+  return [image.rgb[at], image.rgb[at + 1], image.rgb[at + 2]];
+}
+
+// How many pixels of a control (in the client area) are clearly red.
+function redPixels(image, control) {
+  let count = 0;
+  for (let y = control.top; y < control.top + control.height; y++) {
+    for (let x = control.left; x < control.left + control.width; x++) {
+      const [r, g, b] = rgbAt(image, client.left + x, client.top + y);
+      if (r > 200 && g < 80 && b < 80) count++;
+    }
+  }
+  return count;
+}
+
+// From the first script of every document on: window.programState, the controls the program
+// last told the page of, and window.programNews, every piece of news it announced.
+async function recordProgram(page) {
+  await page.evaluateOnNewDocument(() => {
+    window.programNews = [];
+    window.addEventListener('programcontrols', (event) => { window.programState = JSON.parse(event.detail); });
+    window.addEventListener('programnews', (event) => window.programNews.push(event.detail));
+  });
+}
+
+// The text the program's field of that accessible name holds now.
+async function fieldText(page, name) {
+  return page.evaluate((wanted) => window.programState?.windows.flatMap((window) => window.controls)
+    .find((control) => control.name === wanted)?.text, name);
+}
+
+module.exports = { client, controls, middleOf, pixels, decode, rgbAt, redPixels, recordProgram, fieldText };

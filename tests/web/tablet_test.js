@@ -1,0 +1,123 @@
+// SPDX-FileCopyrightText: 2026 The Bruchtrainer developers
+// SPDX-License-Identifier: MIT
+// The page on a school's touch devices, as Chromium emulates them: touch only, the device's user
+// agent and navigator.platform set before the page loads (Qt's browser platform tells devices
+// apart by navigator.platform), text typed as on-screen keyboards type it: inserted, not keyed.
+// A round by touch on each.
+// Usage: node tablet_test.js PAGE_FOLDER
+'use strict';
+
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const { waitFor, withPage } = require('./browser');
+const { controls, middleOf, pixels, redPixels, recordProgram, fieldText } = require('./drawn_window');
+
+const pageFolder = process.argv[2];
+
+const devices = [
+  { name: 'iPad, mobile website', platform: 'iPad', mobile: true,
+    userAgent: 'Mozilla/5.0 (iPad; CPU OS 17_5 like Mac OS X) AppleWebKit/605.1.15 (KHTML, like Gecko) Version/17.5 Mobile/15E148 Safari/604.1' },
+  { name: 'iPad, Safari as on the desktop', platform: 'MacIntel', mobile: false,
+    userAgent: 'Mozilla/5.0 (Macintosh; Intel Mac OS X 10_15_7) AppleWebKit/605.1.15 (KHTML, like Gecko) Version/17.5 Safari/605.1.15' },
+  { name: 'Android tablet', platform: 'Linux armv8l', mobile: true,
+    userAgent: 'Mozilla/5.0 (Linux; Android 14; SM-X210) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/131.0.0.0 Safari/537.36' },
+  { name: 'touch Chromebook', platform: 'Linux x86_64', mobile: false,
+    userAgent: 'Mozilla/5.0 (X11; CrOS x86_64 14541.0.0) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/131.0.0.0 Safari/537.36' },
+];
+
+async function asDevice(page, device) {
+  const session = await page.createCDPSession();
+  await session.send('Emulation.setUserAgentOverride', { userAgent: device.userAgent, platform: device.platform });
+  await session.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
+  await page.setViewport({ width: 1024, height: 768, hasTouch: true, isMobile: device.mobile });
+  return session;
+}
+
+// The element of the page a tap focused, as the device's on-screen keyboard would see it.
+function focusedElement(page) {
+  return page.evaluate(() => {
+    const element = document.activeElement;
+    return { tag: element.tagName, type: element.type, inputMode: element.inputMode, inDocument: element.isConnected };
+  });
+}
+
+// Taps a field and types into it as an on-screen keyboard does: the text inserted whole, then
+// one letter taken back with the keyboard's Backspace.
+async function typeByTouch(page, session, field, text) {
+  await page.touchscreen.tap(middleOf(controls[field]).x, middleOf(controls[field]).y);
+  assert.deepEqual(await focusedElement(page), { tag: 'INPUT', type: 'text', inputMode: 'numeric', inDocument: true },
+    `the element a tap on the ${field} focuses`);
+  await session.send('Input.insertText', { text: `${text}7` });
+  await page.keyboard.press('Backspace');
+}
+
+async function tap(page, control) {
+  await page.touchscreen.tap(middleOf(controls[control]).x, middleOf(controls[control]).y);
+}
+
+async function textComes(page, field, text) {
+  await waitFor(`"${text}" in the field ${field}`, async () => (await fieldText(page, field)) === text, 10);
+}
+
+async function playByTouch(page, url, device) {
+  const session = await asDevice(page, device);
+  await recordProgram(page);
+  await page.goto(url + 'bruchtrainer.html');
+  await waitFor('the window', async () => (await fieldText(page, 'Punkte')) !== undefined, 60);
+
+  // One tap on "Start", one exercise.
+  await tap(page, 'start');
+  await textComes(page, 'Ergebnis', '');
+  await waitFor('"Prüfen" enabled', () => page.evaluate(() => window.programState.windows[0].controls
+    .some((control) => control.name === 'Prüfen' && control.enabled)), 10);
+  assert.equal(await page.evaluate(() => window.programNews.filter((news) => news.startsWith('Aufgabe')).length), 1,
+    'exercises after one tap');
+
+  // A wrong answer: "FALSCH" in red.
+  await typeByTouch(page, session, 'numerator', '1');
+  await textComes(page, 'Zähler deiner Antwort', '1');
+  await typeByTouch(page, session, 'denominator', '1');
+  await textComes(page, 'Nenner deiner Antwort', '1');
+  await tap(page, 'check');
+  await textComes(page, 'Ergebnis', 'FALSCH');
+  await waitFor('red verdict', async () => redPixels(await pixels(page), controls.verdict) > 20, 10);
+
+  // The next exercise, answered right: a point.
+  await tap(page, 'start');
+  await textComes(page, 'Ergebnis', '');
+  const [whole, numerator, denominator] = await Promise.all(
+    ['Ganze Zahl', 'Zähler der Aufgabe', 'Nenner der Aufgabe'].map(async (name) => Number(await fieldText(page, name))));
+  await typeByTouch(page, session, 'numerator', String(whole * denominator + numerator));
+  await typeByTouch(page, session, 'denominator', String(denominator));
+  await textComes(page, 'Nenner deiner Antwort', String(denominator));
+  await tap(page, 'check');
+  await textComes(page, 'Ergebnis', 'Richtig');
+  await textComes(page, 'Punkte', '1');
+
+  // A tap beside the fields puts the keyboard away: no text input keeps the focus.
+  await typeByTouch(page, session, 'numerator', '5');
+  await page.touchscreen.tap(60, 280);
+  await waitFor('the field let go', async () => (await focusedElement(page)).tag !== 'INPUT', 10);
+}
+
+async function main() {
+  const failures = [];
+  for (const device of devices) {
+    await withPage(pageFolder, async (page, url, pageErrors) => {
+      try {
+        await playByTouch(page, url, device);
+        assert.deepEqual(pageErrors, [], 'errors thrown in the page');
+        console.log(`${device.name}: a round by touch works`);
+      } catch (error) {
+        fs.writeFileSync(`tablet-failed-${device.platform.replace(/\W/g, '-')}.png`, await page.screenshot({ type: 'png' }));
+        failures.push(`${device.name}: ${error.message}`);
+      }
+    });
+  }
+  assert.deepEqual(failures, []);
+}
+
+main().catch((error) => {
+  console.error(error.message);
+  process.exitCode = 1;
+});
