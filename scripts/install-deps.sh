@@ -38,8 +38,9 @@ for extra in "$@"; do
       packages+=(
         # Qt's source from Debian, built with Emscripten; Node.js runs the practice tests
         dpkg-dev xz-utils ninja-build emscripten nodejs
-        # the page's icons; the browser the window tests and the page are tried in
-        librsvg2-bin chromium
+        # the page's icons; the browsers the window tests and the page are tried in: Chromium,
+        # Firefox ESR and WebKitGTK (its MiniBrowser with its WebDriver), the last two on Xvfb
+        librsvg2-bin chromium firefox-esr webkit2gtk-driver xvfb
       )
       # A Node.js from elsewhere brings its own npm, which Debian's npm package would conflict with.
       if ! command -v npm > /dev/null; then packages+=(npm); fi ;;

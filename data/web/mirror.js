@@ -54,6 +54,12 @@ function startMirror(canvas, program) {
       element = document.createElement('button');
       element.type = 'button';
       element.addEventListener('click', () => call('mirrorPress', control.id));
+      // Enter presses a button in every engine (Firefox leaves an invisible one unpressed).
+      element.addEventListener('keydown', (event) => {
+        if (event.key !== 'Enter') return;
+        event.preventDefault();
+        element.click();
+      });
     } else if (control.role === 'progressbar') {
       element = document.createElement('div');
       element.setAttribute('role', 'progressbar');
@@ -142,6 +148,11 @@ function startMirror(canvas, program) {
     if (viewport.content !== content) viewport.content = content;
   }
 
+  // A tap or click on the window beside the fields: the page's field lets go of the focus, so that
+  // a tablet puts its keyboard away, and keys reach the window through its canvas again.
+  canvas.addEventListener('pointerdown', () => {
+    if (layer.contains(document.activeElement)) canvas.focus({ preventScroll: true });
+  });
   window.addEventListener('programcontrols', (event) => mirror(JSON.parse(event.detail)));
   // Each piece of news as an element of its own, so that the same news twice is spoken twice.
   window.addEventListener('programnews', (event) => {
