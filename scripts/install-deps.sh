@@ -41,6 +41,8 @@ for extra in "$@"; do
         # the page's icons; the browsers the window tests and the page are tried in: Chromium,
         # Firefox ESR and WebKitGTK (its MiniBrowser with its WebDriver), the last two on Xvfb
         librsvg2-bin chromium firefox-esr webkit2gtk-driver xvfb
+        # the page's compressed copies
+        python3-brotli
       )
       # A Node.js from elsewhere brings its own npm, which Debian's npm package would conflict with.
       if ! command -v npm > /dev/null; then packages+=(npm); fi ;;

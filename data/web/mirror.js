@@ -67,7 +67,11 @@ function startMirror(canvas, program) {
       element = document.createElement('p');
     }
     element.className = control.role;
-    element.addEventListener('focus', () => call('mirrorFocus', control.id));
+    // The program's focus follows; the page need not follow it back when told.
+    element.addEventListener('focus', () => {
+      programFocus = control.id;
+      call('mirrorFocus', control.id);
+    });
     return element;
   }
 

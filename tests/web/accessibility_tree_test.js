@@ -90,7 +90,7 @@ withPage(pageFolder, async (page, url, pageErrors) => {
   // A round by keyboard alone. "Start": the exercise.
   await tabTo(page, session, 'Start');
   await page.keyboard.press('Space');
-  await newsSays(session, /^Aufgabe: \d+ Ganze und \d+ \S+\.$/);
+  await newsSays(session, /^Aufgabe: \d+ Ganzes? und \d+ \S+\.$/);
   const [whole, numerator, denominator] = await Promise.all(
     ['Ganze Zahl', 'Zähler der Aufgabe', 'Nenner der Aufgabe'].map(async (name) => Number(await fieldText(page, name))));
 

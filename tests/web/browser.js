@@ -6,23 +6,37 @@
 
 const { spawn } = require('node:child_process');
 const fs = require('node:fs');
+const net = require('node:net');
 const os = require('node:os');
 const path = require('node:path');
 const puppeteer = require('puppeteer-core');
 
-// Serves folder on a port of 127.0.0.1 (a free one unless given) with Python's web server, as a
-// teacher might try the page, and resolves to { pid, url } once it listens.
-function startServer(folder, port = 0) {
+// Serves folder on a port of 127.0.0.1 (a free one unless given) as the README suggests trying
+// the page: with http-server, which sends the compressed copies beside the page's files to a
+// browser that takes them. Resolves to { pid, url } once it listens.
+async function startServer(folder, port = 0) {
+  const chosen = port || await freePort();
   return new Promise((resolve, reject) => {
-    const server = spawn('/usr/bin/python3', ['-u', '-m', 'http.server', '--bind', '127.0.0.1',
-      '--directory', folder, String(port)], { stdio: ['ignore', 'pipe', 'ignore'] });
+    const server = spawn(process.execPath, [require.resolve('http-server/bin/http-server'), folder,
+      '-a', '127.0.0.1', '-p', String(chosen), '--gzip', '--brotli', '-c-1'], { stdio: ['ignore', 'pipe', 'ignore'] });
     let said = '';
     server.on('error', reject);
     server.on('exit', (code) => reject(new Error(`the web server ended with ${code}: ${said}`)));
     server.stdout.on('data', (chunk) => {
       said += chunk;
-      const port = /port (\d+)/.exec(said);
-      if (port) resolve({ pid: server.pid, url: `http://127.0.0.1:${port[1]}/` });
+      if (said.includes(`127.0.0.1:${chosen}`)) resolve({ pid: server.pid, url: `http://127.0.0.1:${chosen}/` });
+    });
+  });
+}
+
+// A port of 127.0.0.1 that nothing listens on now.
+function freePort() {
+  return new Promise((resolve, reject) => {
+    const probe = net.createServer();
+    probe.on('error', reject);
+    probe.listen(0, '127.0.0.1', () => {
+      const { port } = probe.address();
+      probe.close(() => resolve(port));
     });
   });
 }

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 // The page as an app: Chromium finds nothing against installing it; after one visit it starts and
 // plays with the server gone; a new build on the server replaces the kept one.
-// Usage: node offline_test.js PAGE_FOLDER WRITE_SERVICE_WORKER SERVICE_WORKER_TEMPLATE
+// Usage: node offline_test.js PAGE_FOLDER WRITE_SERVICE_WORKER SERVICE_WORKER_TEMPLATE COMPRESS_PAGE
 'use strict';
 
 const assert = require('node:assert/strict');
@@ -13,7 +13,7 @@ const path = require('node:path');
 const { startServer, stop, waitFor, withPage } = require('./browser');
 const { controls, middleOf, recordProgram, fieldText } = require('./drawn_window');
 
-const [pageFolder, writeServiceWorker, template] = process.argv.slice(2);
+const [pageFolder, writeServiceWorker, template, compressPage] = process.argv.slice(2);
 
 async function windowShown(page) {
   await waitFor('the window', async () => (await fieldText(page, 'Punkte')) !== undefined, 60);
@@ -49,7 +49,8 @@ async function main() {
       // A new build on the server: the next visit shows it.
       const html = path.join(served, 'bruchtrainer.html');
       fs.writeFileSync(html, fs.readFileSync(html, 'utf8').replace('<title>', '<meta name="build" content="new">\n    <title>'));
-      execFileSync('python3', [writeServiceWorker, template, served, 'bruchtrainer-sw.js']);
+      execFileSync('/usr/bin/python3', [writeServiceWorker, template, served, 'bruchtrainer-sw.js']);
+      execFileSync('/usr/bin/python3', [compressPage, served, 'bruchtrainer.html', 'bruchtrainer-sw.js']);
       server = await startServer(served, port);
       await page.reload();
       // The page reloads itself when the new build's worker takes over.
