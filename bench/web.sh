@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Bruchtrainer developers
+# SPDX-License-Identifier: MIT
+# The page's load benchmark: a first visit to Bruchtrainer's page and to a bare Qt Widgets window
+# with the same controls built with the same Qt for the browser without asyncify, alternately, at
+# 10 Mbit/s and 40 ms latency, served compressed (bench/web/load.js). Prints a Markdown table:
+# bytes over the network and time to the drawn window, medians with their ranges, and the ratios.
+# Needs the browser build (scripts/build-web.sh) and its test tools (scripts/test-web.sh).
+# Usage: bench/web.sh [RUNS]   (default 5)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+runs=${1:-5}
+NODE_PATH=/usr/share/nodejs cmake --build build-web --target page bench_page > /dev/null
+NODE_PATH=$PWD/build-web/tests/web/node_modules node bench/web/load.js "$runs" \
+  Bruchtrainer=build-web/page/bruchtrainer.html "Bare Qt window"=build-web/bench-page/bare_window.html |
+  python3 -c '
+import json, statistics, sys
+visits = [json.loads(line) for line in sys.stdin]
+names = list(dict.fromkeys(visit["name"] for visit in visits))
+def median(name, key):
+    values = [visit[key] for visit in visits if visit["name"] == name]
+    return statistics.median(values), min(values), max(values)
+print("| Measure | " + " | ".join(names) + " | Ratio |")
+print("| --- |" + " --- |" * (len(names) + 1))
+for key, label, unit in (("megabytes", "Bytes of a first visit", "MB"), ("seconds", "Time to the drawn window", "s")):
+    cells = [median(name, key) for name in names]
+    shown = ["%.2f %s (%.2f–%.2f)" % (m, unit, low, high) for m, low, high in cells]
+    print("| %s (median, min–max) | %s | %.3f |" % (label, " | ".join(shown), cells[0][0] / cells[1][0]))
+'

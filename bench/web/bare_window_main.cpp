@@ -1,0 +1,16 @@
+// SPDX-FileCopyrightText: 2026 The Bruchtrainer developers
+// SPDX-License-Identifier: MIT
+#include "bare_window.h"
+
+#include <QApplication>
+
+// In a browser, as the program shows its window: at its own size at the page's top-left corner
+// (the browser platform would otherwise have it fill the page).
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    BareWindow window;
+    window.move(0, 0);
+    window.showNormal();
+    return QApplication::exec();
+}
