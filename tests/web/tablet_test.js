@@ -3,7 +3,7 @@
 // The page on a school's touch devices, as Chromium emulates them: touch only, the device's user
 // agent and navigator.platform set before the page loads (Qt's browser platform tells devices
 // apart by navigator.platform), text typed as on-screen keyboards type it: inserted, not keyed.
-// A round by touch on each.
+// A round by touch on each, and the message box.
 // Usage: node tablet_test.js PAGE_FOLDER
 'use strict';
 
@@ -93,6 +93,22 @@ async function playByTouch(page, url, device) {
   await tap(page, 'check');
   await textComes(page, 'Ergebnis', 'Richtig');
   await textComes(page, 'Punkte', '1');
+
+  // A word for a number: the box, and its "OK" tapped.
+  await tap(page, 'start');
+  await textComes(page, 'Ergebnis', '');
+  await typeByTouch(page, session, 'numerator', 'zwei');
+  await tap(page, 'check');
+  const boxButton = () => page.evaluate(() => {
+    const ok = document.querySelector('#mirror [role=alertdialog] button');
+    if (!ok) return null;
+    const place = ok.getBoundingClientRect();
+    return { x: place.x + place.width / 2, y: place.y + place.height / 2 };
+  });
+  await waitFor('the message box', async () => (await boxButton()) !== null, 10);
+  const ok = await boxButton();
+  await page.touchscreen.tap(ok.x, ok.y);
+  await waitFor('the message box closed', async () => (await boxButton()) === null, 10);
 
   // A tap beside the fields puts the keyboard away: no text input keeps the focus.
   await typeByTouch(page, session, 'numerator', '5');
