@@ -95,7 +95,6 @@ async function main() {
   for (const folder of ['runtime', 'config', 'data', 'cache', 'orca']) fs.mkdirSync(path.join(scratch, folder), { mode: 0o700 });
   const server = await startServer(pageFolder);
   const display = await startDisplay();
-  started.push(display.pid);
   let browser;
   let orca;
   try {
@@ -164,6 +163,7 @@ async function main() {
   } finally {
     orca?.stop();
     for (const pid of started.reverse()) stop(-pid);
+    stop(display.pid);
     stop(server.pid);
     fs.rmSync(scratch, { recursive: true, force: true, maxRetries: 10 });
   }
