@@ -4,8 +4,9 @@
 # Builds Bruchtrainer for web browsers on Debian 12: a static Qt for WebAssembly from Debian's
 # qt6-base source with Debian's Emscripten (cached outside the tree, see scripts/lib/cached-qt.sh),
 # then the program and its tests into build-web/. build-web/page/ is the page: bruchtrainer.html
-# with its .js, .wasm and loader, to be copied to any static web server. scripts/test-web.sh runs
-# the tests.
+# with its .js, .wasm, loader, mirror of the controls, manifest, service worker, notices and the
+# compressed copies of each, to be copied to any static web server. scripts/test-web.sh runs the
+# tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh web

@@ -3,7 +3,9 @@
 # SPDX-License-Identifier: MIT
 # Runs the tests of the browser build (scripts/build-web.sh): the practice tables under Node.js,
 # the window tests on Qt's browser platform in headless Chromium, and the page end to end, served
-# from 127.0.0.1 and played in headless Chromium.
+# from 127.0.0.1 and played in Chromium (with the mouse and keyboard, by touch as four tablet
+# platforms, on a phone's screen, offline, through its accessibility tree and with Orca), in
+# Firefox ESR and in WebKitGTK.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/lib/home-unchanged.sh
