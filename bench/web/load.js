@@ -13,7 +13,7 @@ const os = require('node:os');
 const path = require('node:path');
 const zlib = require('node:zlib');
 const puppeteer = require('puppeteer-core');
-const { startServer, stop, waitFor } = require('../../tests/web/browser');
+const { chromiumArguments, startServer, stop, waitFor } = require('../../tests/web/browser');
 
 const [runs, ...pages] = process.argv.slice(2);
 
@@ -36,8 +36,7 @@ async function visit(url) {
     headless: true,
     userDataDir: path.join(scratch, 'profile'),
     env: { ...process.env, TMPDIR: scratch, HOME: scratch },
-    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-      '--disable-component-update', '--disable-sync', '--enable-unsafe-swiftshader'],
+    args: chromiumArguments,
   });
   try {
     const page = await browser.newPage();

@@ -41,18 +41,20 @@ function freePort() {
   });
 }
 
-// Headless Chromium from Debian; the flags keep it off the network, which is closed here, and let
-// it draw WebGL, which the browser platform draws with, in software. Its profile and temporary
-// files go into scratch, since a browser stopped by its process id leaves them behind.
+// Chromium's flags for every test: they keep it off the network, which is closed here, and let it
+// draw WebGL, which the browser platform draws with, in software.
+const chromiumArguments = ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+  '--disable-background-networking', '--disable-component-update', '--disable-sync', '--enable-unsafe-swiftshader'];
+
+// Headless Chromium from Debian, with those flags. Its profile and temporary files go into
+// scratch, since a browser stopped by its process id leaves them behind.
 async function startBrowser(scratch) {
   return puppeteer.launch({
     executablePath: '/usr/bin/chromium',
     headless: true,
     userDataDir: path.join(scratch, 'profile'),
     env: { ...process.env, TMPDIR: scratch, HOME: scratch },
-    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-      '--disable-background-networking', '--disable-component-update', '--disable-sync',
-      '--enable-unsafe-swiftshader'],
+    args: chromiumArguments,
   });
 }
 
@@ -106,4 +108,4 @@ async function withPage(folder, test) {
   }
 }
 
-module.exports = { startServer, stop, waitFor, withPage };
+module.exports = { chromiumArguments, startServer, stop, waitFor, withPage };

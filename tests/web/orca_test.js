@@ -13,7 +13,7 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const puppeteer = require('puppeteer-core');
-const { startServer, stop, waitFor } = require('./browser');
+const { chromiumArguments, startServer, stop, waitFor } = require('./browser');
 const { startDisplay } = require('./other_engines');
 const { controls, middleOf } = require('./drawn_window');
 
@@ -120,9 +120,7 @@ async function main() {
       headless: false,
       userDataDir: path.join(scratch, 'profile'),
       env,
-      args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-        '--disable-component-update', '--disable-sync', '--enable-unsafe-swiftshader', '--force-renderer-accessibility',
-        '--window-size=800,600'],
+      args: [...chromiumArguments, '--force-renderer-accessibility', '--window-size=800,600'],
     });
     started.push(browser.process().pid);
     const page = (await browser.pages())[0];
