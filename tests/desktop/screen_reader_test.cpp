@@ -205,6 +205,9 @@ TEST_F(ScreenReaderTest, ABlindLearnerHearsAWholeRound)
     }
     Hear(QStringLiteral("Du hast es geschafft, 12 Versuche"));
     Press(QStringLiteral("Return"));
+    // The box closes when the program has taken the key, which on a busy machine can be after
+    // xdotool is done; the window can have the keyboard back only then.
+    ASSERT_TRUE(WaitForNoWindow(Bus->Environment, QStringLiteral("Bruchtrainer"), Deadline));
     Focus();
     Hear(QStringLiteral("^Noch keine Aufgabe: Start zeigt eine\\."));
 }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "virtual_screen.h"
 
+#include <QElapsedTimer>
 #include <QStringList>
 
 VirtualScreen::VirtualScreen()
@@ -35,4 +36,21 @@ QString WaitForWindow(const QProcessEnvironment& display, const QString& titleSt
     if (!search.Ended(milliseconds))
         return {};
     return QString::fromLatin1(search.Process.readAll()).section(u'\n', 0, 0).trimmed();
+}
+
+bool WaitForNoWindow(const QProcessEnvironment& display, const QString& titleStart, int milliseconds)
+{
+    QElapsedTimer waited;
+    waited.start();
+    do {
+        StartedProcess search(QStringLiteral(XDOTOOL),
+                              {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                               QStringLiteral("^") + titleStart},
+                              display);
+        // xdotool ends with 1 when no window matches.
+        if (search.Ended(milliseconds) && search.Process.exitStatus() == QProcess::NormalExit &&
+            search.Process.exitCode() == 1)
+            return true;
+    } while (waited.elapsed() < milliseconds);
+    return false;
 }

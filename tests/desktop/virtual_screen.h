@@ -22,3 +22,6 @@ public:
 // Waits until a visible window whose title starts with the given text is on the display, and
 // returns its X id (empty when none came within the deadline).
 QString WaitForWindow(const QProcessEnvironment& display, const QString& titleStart, int milliseconds);
+// Waits until no visible window whose title starts with the given text is on the display (false
+// when one is still there at the deadline).
+bool WaitForNoWindow(const QProcessEnvironment& display, const QString& titleStart, int milliseconds);
