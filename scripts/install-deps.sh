@@ -43,6 +43,8 @@ for extra in "$@"; do
         librsvg2-bin chromium firefox-esr webkit2gtk-driver xvfb
         # the page's compressed copies
         python3-brotli
+        # the Orca page test finds Orca, on a terminal of its own, by its parent's process id
+        procps
       )
       # A Node.js from elsewhere brings its own npm, which Debian's npm package would conflict with.
       if ! command -v npm > /dev/null; then packages+=(npm); fi ;;
