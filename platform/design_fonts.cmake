@@ -23,7 +23,7 @@ set(latin_letters "U+0020-007E")
 set(fraction_bars_face "Bruchtrainer Bruchstrich")
 target_compile_definitions(platform_widgets PRIVATE OWN_FRACTION_BAR_FACE="${fraction_bars_face}")
 
-set(subset ${CMAKE_CURRENT_SOURCE_DIR}/subset_font.py)
+set(subset ${BUILD_TOOLS}/subset_font.py)
 set(out ${CMAKE_CURRENT_BINARY_DIR})
 add_custom_command(OUTPUT ${out}/Tahoma.ttf
   COMMAND ${FONTTOOLS_PYTHON} ${subset} ${TAHOMA_TTF} ${out}/Tahoma.ttf ${text_characters}

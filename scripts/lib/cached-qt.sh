@@ -7,14 +7,18 @@
 #   configure's own "--", "${qt_cross_cmake_options[@]}" (scripts/lib/qt-options.sh).
 #   prints the Qt prefix. The cache's key covers the Qt package version, the compiler's version,
 #   the configure options, the contents of every file they name (a toolchain file) and the
-#   script that records the provenance of Qt's objects, so a change to any of them builds anew.
-#   Beside Qt, the prefix keeps that record (scripts/lib/qt_provenance.py): the program's
-#   notices are written from it.
+#   tools that record the provenance of Qt's objects, so a change to any of them builds anew.
+#   Beside Qt, the prefix keeps that record (build-tools/qt_provenance.py) and the version of
+#   Debian's qt6-base source it was built from (debian-source-version): the program's notices
+#   are written from them.
+#   A build replaces only a Qt of its own key: other keys belong to other checkouts or branches,
+#   which may be linking against them. Two builds of one key take turns (a lock per key).
 
 repo_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 . "$repo_root/scripts/lib/debian-source.sh"
 . "$repo_root/scripts/lib/qt-options.sh"
-qt_provenance=$repo_root/scripts/lib/qt_provenance.py
+. "$repo_root/scripts/lib/cache-folder.sh"
+qt_provenance=$repo_root/build-tools/qt_provenance.py
 
 cached_qt() {
   local target=$1 compiler=$2
@@ -28,18 +32,22 @@ cached_qt() {
     for option in "$@"; do
       if [ -f "${option#*=}" ]; then sha256sum < "${option#*=}"; fi
     done
-    sha256sum < "$qt_provenance"
+    cat "$qt_provenance" "$(dirname "$qt_provenance")/provenance_record.py" | sha256sum
   } | sha256sum | cut -c1-16)
-  local cache=${XDG_CACHE_HOME:-$HOME/.cache}/bruchtrainer
-  local prefix="$cache/qt-$target-$key"
+  local prefix="$bruchtrainer_cache/qt-$target-$key"
+  mkdir -p "$bruchtrainer_cache"
+  # Held until the subshell of the caller's command substitution ends.
+  local lock
+  exec {lock}> "$prefix.lock"
+  flock "$lock"
   if [ -e "$prefix/.complete" ]; then
     echo "Qt for $target: cached in $prefix" >&2
     echo "$prefix"
     return
   fi
 
-  local work="$cache/work-qt-$target"
-  rm -rf "$work" "$cache/qt-$target-"*
+  local work="$bruchtrainer_cache/work-qt-$target-$key"
+  rm -rf "$work" "$prefix"
   mkdir -p "$work"
   echo "Qt for $target: building $version into $prefix (key $key)" >&2
   local started=$SECONDS
@@ -55,6 +63,8 @@ cached_qt() {
   fi
   rm -rf "$work"
   echo "Qt for $target: built in $(( (SECONDS - started) / 60 )) min" >&2
+  # The notices name the Debian source this Qt was built from.
+  echo "$version" > "$prefix/debian-source-version"
   touch "$prefix/.complete"
   echo "$prefix"
 }

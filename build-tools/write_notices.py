@@ -8,7 +8,7 @@ that its link actually pulled in, each with its copyright and the full text of i
 What was linked is read from the linker's map: each archive member and object file named there
 is traced to where it came from:
 - the program's own objects and libraries, below the build folder;
-- Qt's, by the record of provenance kept beside the cached Qt (scripts/lib/qt_provenance.py),
+- Qt's, by the record of provenance kept beside the cached Qt (qt_provenance.py),
   to the source file it was compiled from, its SPDX licence and the qt_attribution.json of
   the bundled library it belongs to;
 - everything else, by the Debian package that installed it (or, for a toolchain that builds its

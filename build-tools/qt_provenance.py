@@ -6,30 +6,30 @@ program linked against it can later be written from what its link actually pulle
 
 Usage: qt_provenance.py SOURCE_DIR BUILD_DIR PREFIX
 
-Writes PREFIX/provenance/objects.tsv, one line per object in an installed archive or loose object
-file: the installed file (relative to PREFIX), the archive member ("-" for a loose object), the
-source it was compiled from (relative to SOURCE_DIR, or "build:" and its path in BUILD_DIR for a
-generated one) and the source's SPDX licence expression ("-" where it names none). Beside it,
-PREFIX/provenance/source/ keeps every qt_attribution.json of the source and every licence text
-of the source tree, at their paths in it.
+Writes the record (provenance_record.py): a row per object in an installed archive or loose object
+file: the installed file (relative to PREFIX), the archive member, the source it was compiled from
+(relative to SOURCE_DIR, or "build:" and its path in BUILD_DIR for a generated one) and the
+source's SPDX licence expression; and a copy of every qt_attribution.json of the source and every
+licence text of the source tree, at their paths in it.
 
 An installed object is matched to the build's object of the same name and the same bytes, so two
 objects of one name in different libraries are never confused.
 
 Qt compiles some bundled code into its own sources by including it ("#include
 "../3rdparty/tinycbor/src/cborparser.c""), and keeps some tables of others' data in headers
-beside its sources. PREFIX/provenance/includes.tsv therefore lists, for each source of an
+beside its sources. The record therefore lists, for each source of an
 installed object, the files of the source tree it includes by a path relative to itself, and
 theirs in turn, and the bundled sources it includes through its include path ("#include
 <cborerrorstrings.c>"), found by name among the bundled libraries: the source, then the included
 file, both relative to SOURCE_DIR.
 """
 import hashlib
-import json
 import os
 import re
 import shutil
 import sys
+
+import provenance_record as record
 
 OBJECT_SUFFIXES = (".o", ".obj")
 LICENCE_NAME = re.compile(r"^(LICENSE|LICENCE|COPYING|COPYRIGHT)([._-].*)?$", re.IGNORECASE)
@@ -88,22 +88,7 @@ def spdx_expression(path):
                     return match.group(1).decode(errors="replace")
     except OSError:
         pass
-    return "-"
-
-
-def licence_files(attribution):
-    """The licence texts an attribution file names, relative to its folder."""
-    # Some of Qt's attribution files break lines inside strings, which strict JSON forbids.
-    try:
-        with open(attribution, encoding="utf-8") as f:
-            entries = json.loads(f.read(), strict=False)
-    except ValueError:
-        return
-    for entry in entries if isinstance(entries, list) else [entries]:
-        names = entry.get("LicenseFiles", [])
-        if "LicenseFile" in entry:
-            names = names + [entry["LicenseFile"]]
-        yield from names
+    return record.UNKNOWN
 
 
 def bundled_sources(source_dir):
@@ -143,15 +128,12 @@ def included_files(source_dir, source, bundled):
 
 
 def record_includes(source_dir, prefix):
-    out = os.path.join(prefix, "provenance")
-    with open(os.path.join(out, "objects.tsv"), encoding="utf-8") as f:
-        sources = {line.split("\t")[2] for line in f}
+    sources = {row.source for row in record.read_objects(prefix)}
     bundled = bundled_sources(source_dir)
-    with open(os.path.join(out, "includes.tsv"), "w", encoding="utf-8") as f:
-        for source in sorted(sources - {"-"}):
-            if not source.startswith("build:"):
-                for included in sorted(included_files(source_dir, source, bundled)):
-                    f.write(f"{source}\t{included}\n")
+    record.write_includes(prefix, [
+        (source, included)
+        for source in sources - {record.UNKNOWN} if not source.startswith("build:")
+        for included in included_files(source_dir, source, bundled)])
 
 
 def main(source_dir, build_dir, prefix):
@@ -171,10 +153,10 @@ def main(source_dir, build_dir, prefix):
     def origin(name, body):
         source = by_content.get((name, hashlib.sha256(body).hexdigest()))
         if source is None:
-            return "-", "-"
+            return record.UNKNOWN, record.UNKNOWN
         if os.path.exists(os.path.join(source_dir, source)):
             return source, spdx_expression(os.path.join(source_dir, source))
-        return "build:" + source, "-"
+        return "build:" + source, record.UNKNOWN
 
     rows = []
     for root, _, files in os.walk(prefix):
@@ -183,17 +165,14 @@ def main(source_dir, build_dir, prefix):
             installed = os.path.relpath(path, prefix)
             if name.endswith(".a"):
                 for member, body in archive_members(path):
-                    rows.append((installed, member, *origin(member, body)))
+                    rows.append(record.ObjectRow(installed, member, *origin(member, body)))
             elif name.endswith(OBJECT_SUFFIXES):
                 with open(path, "rb") as f:
-                    rows.append((installed, "-", *origin(name, f.read())))
+                    rows.append(record.ObjectRow(installed, record.UNKNOWN, *origin(name, f.read())))
 
-    out = os.path.join(prefix, "provenance")
-    shutil.rmtree(out, ignore_errors=True)
-    os.makedirs(out)
-    with open(os.path.join(out, "objects.tsv"), "w", encoding="utf-8") as f:
-        for row in sorted(rows):
-            f.write("\t".join(row) + "\n")
+    shutil.rmtree(record.folder(prefix), ignore_errors=True)
+    os.makedirs(record.folder(prefix))
+    record.write_objects(prefix, rows)
 
     kept = set()
     for root, dirs, files in os.walk(source_dir):
@@ -203,17 +182,20 @@ def main(source_dir, build_dir, prefix):
             path = os.path.join(root, name)
             if name == "qt_attribution.json":
                 kept.add(path)
-                kept.update(os.path.join(root, text) for text in licence_files(path))
+                kept.update(os.path.join(root, text)
+                            for entry in record.attribution_entries(path)
+                            for text in record.licence_files(entry))
             elif LICENCE_NAME.match(name) or in_licences:
                 kept.add(path)
     for path in kept:
         relative = os.path.relpath(os.path.normpath(path), source_dir)
         if os.path.isfile(path) and not relative.startswith(".."):
-            os.makedirs(os.path.join(out, "source", os.path.dirname(relative)), exist_ok=True)
-            shutil.copyfile(path, os.path.join(out, "source", relative))
+            copy = os.path.join(record.source_copy(prefix), relative)
+            os.makedirs(os.path.dirname(copy), exist_ok=True)
+            shutil.copyfile(path, copy)
     record_includes(source_dir, prefix)
     print(f"provenance: {len(rows)} objects, "
-          f"{sum(1 for row in rows if row[2] == '-')} of unknown origin", file=sys.stderr)
+          f"{sum(1 for row in rows if row.source == record.UNKNOWN)} of unknown origin", file=sys.stderr)
 
 
 if __name__ == "__main__":

@@ -31,7 +31,7 @@ function(add_notices target output rebuild_command)
   foreach(file IN LISTS arg_QT_FILES)
     list(APPEND options --qt-file ${file})
   endforeach()
-  set(script ${PROJECT_SOURCE_DIR}/data/notices/write_notices.py)
+  set(script ${BUILD_TOOLS}/write_notices.py)
   set(command ${NOTICES_PYTHON} ${script} --output ${output} --version ${PROJECT_VERSION}
       --link-map ${map} --build-dir ${CMAKE_BINARY_DIR} --qt-prefix ${QT6_INSTALL_PREFIX}
       --program-licence ${PROJECT_SOURCE_DIR}/LICENSE --faces ${PROJECT_SOURCE_DIR}/data/copyright
