@@ -8,7 +8,7 @@
 
 const assert = require('node:assert/strict');
 const { waitFor, withPage } = require('./browser');
-const { recordProgram, fieldText } = require('./drawn_window');
+const { recordProgram, fieldText } = require('./page_state');
 
 const pageFolder = process.argv[2];
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Bruchtrainer developers
 // SPDX-License-Identifier: MIT
-// The window as the browser platform draws it into the page, read from the page's pixels, and
-// what the program tells the page of its controls and news, as the page's own mirror hears it.
+// The window as the browser platform draws it into the page, read from the page's pixels. What
+// the program tells the page of its controls and news is read with page_state.js.
 'use strict';
 
 const assert = require('node:assert/strict');
@@ -53,20 +53,4 @@ function redPixels(image, control) {
   return count;
 }
 
-// From the first script of every document on: window.programState, the controls the program
-// last told the page of, and window.programNews, every piece of news it announced.
-async function recordProgram(page) {
-  await page.evaluateOnNewDocument(() => {
-    window.programNews = [];
-    window.addEventListener('programcontrols', (event) => { window.programState = JSON.parse(event.detail); });
-    window.addEventListener('programnews', (event) => window.programNews.push(event.detail));
-  });
-}
-
-// The text the program's field of that accessible name holds now.
-async function fieldText(page, name) {
-  return page.evaluate((wanted) => window.programState?.windows.flatMap((window) => window.controls)
-    .find((control) => control.name === wanted)?.text, name);
-}
-
-module.exports = { client, controls, middleOf, pixels, decode, rgbAt, redPixels, recordProgram, fieldText };
+module.exports = { client, controls, middleOf, pixels, decode, rgbAt, redPixels };

@@ -7,7 +7,7 @@
 
 const assert = require('node:assert/strict');
 const { waitFor, withPage } = require('./browser');
-const { recordProgram } = require('./drawn_window');
+const { recordProgram } = require('./page_state');
 
 const pageFolder = process.argv[2];
 

@@ -11,7 +11,8 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const { startServer, stop, waitFor, withPage } = require('./browser');
-const { controls, middleOf, recordProgram, fieldText } = require('./drawn_window');
+const { controls, middleOf } = require('./drawn_window');
+const { recordProgram, fieldText } = require('./page_state');
 
 const [pageFolder, writeServiceWorker, template, compressPage] = process.argv.slice(2);
 

@@ -10,7 +10,8 @@
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const { waitFor, withPage } = require('./browser');
-const { controls, middleOf, pixels, redPixels, recordProgram, fieldText } = require('./drawn_window');
+const { controls, middleOf, pixels, redPixels } = require('./drawn_window');
+const { recordProgram, fieldText } = require('./page_state');
 
 const pageFolder = process.argv[2];
 
