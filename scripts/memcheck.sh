@@ -9,6 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 
-QT_QPA_PLATFORM=offscreen valgrind --error-exitcode=1 --leak-check=full \
+. scripts/lib/home-of-its-own.sh
+QT_QPA_PLATFORM=offscreen in_a_home_of_its_own valgrind --error-exitcode=1 --leak-check=full \
   --show-leak-kinds=definite --errors-for-leak-kinds=definite --track-origins=yes --num-callers=30 \
   "$build/tests/window/startup_tests" --gtest_filter=StartUpTest.AScriptedSession

@@ -16,4 +16,5 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 # The tests of the real program on X11, Wayland and with a screen reader run in the plain build
 # only: on X11 the strict string checks stop the program inside libxkbcommon, whose strndup may
 # read past a buffer that is not NUL-terminated, in the system's code rather than ours.
-ctest --test-dir build-sanitize --output-on-failure --label-exclude "desktop|screen-reader"
+. scripts/lib/home-of-its-own.sh
+in_a_home_of_its_own ctest --test-dir build-sanitize --output-on-failure --label-exclude "desktop|screen-reader"

@@ -8,5 +8,5 @@
 # Firefox ESR and in WebKitGTK.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-. scripts/lib/home-unchanged.sh
-keeping_home ctest --test-dir build-web --output-on-failure
+. scripts/lib/home-of-its-own.sh
+in_a_home_of_its_own ctest --test-dir build-web --output-on-failure

@@ -4,8 +4,8 @@
 # Runs the tests of the Windows build (scripts/build-windows.sh) under Wine: each test program in
 # one Wine process (the practice tables, the window tests on Qt's offscreen platform, the soak),
 # then the end-to-end tests of the program on Windows' own platform, of its per-user installer and
-# of the per-machine MSI, each in a Wine prefix of its own. Afterwards the home folder must be as
-# it was.
+# of the per-machine MSI, each in a Wine prefix of its own. None of them may write into the home
+# folder it was handed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # Without a console Qt writes its messages, the test results among them, to the debugger's
@@ -16,9 +16,9 @@ export WINEPREFIX=$PWD/build-windows/wine WINEDEBUG=-all,+debugstr
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 # Caches too, such as the shader cache of the OpenGL that Wine draws Direct3D with.
 export XDG_CACHE_HOME=$PWD/build-windows/cache
-. scripts/lib/home-unchanged.sh
+. scripts/lib/home-of-its-own.sh
 status=0
-keeping_home bash -c 'wineboot --init && ctest --test-dir build-windows --output-on-failure' || status=$?
+in_a_home_of_its_own bash -c 'wineboot --init && ctest --test-dir build-windows --output-on-failure' || status=$?
 # Wine's server outlives the last program by a few seconds; end it, if it is still there.
 wineserver --kill 2>/dev/null || true
 exit "$status"

@@ -7,5 +7,5 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
 cmake --build build --parallel "$(nproc)"
-. scripts/lib/home-unchanged.sh
-keeping_home ctest --test-dir build --output-on-failure
+. scripts/lib/home-of-its-own.sh
+in_a_home_of_its_own ctest --test-dir build --output-on-failure
