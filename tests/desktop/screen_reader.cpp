@@ -109,6 +109,12 @@ void ScreenReader::Read()
         while ((end = pending.indexOf('\n')) >= 0) {
             const QString line = QString::fromUtf8(pending.left(end)).remove(u'\r');
             pending.remove(0, end + 1);
+            // Orca's last step before it takes events from the accessibility bus.
+            if (line.contains(QStringLiteral("ORCA: Starting registry"))) {
+                const std::lock_guard<std::mutex> guard(Lock);
+                Started = true;
+                Spoken.notify_all();
+            }
             if (const auto utterance = Utterance(line)) {
                 const std::lock_guard<std::mutex> guard(Lock);
                 Utterances << *utterance;
@@ -119,6 +125,13 @@ void ScreenReader::Read()
     const std::lock_guard<std::mutex> guard(Lock);
     Closed = true;
     Spoken.notify_all();
+}
+
+bool ScreenReader::Listening(int milliseconds)
+{
+    std::unique_lock<std::mutex> guard(Lock);
+    return Spoken.wait_for(guard, std::chrono::milliseconds(milliseconds), [this] { return Started || Closed; }) &&
+           Started;
 }
 
 std::optional<QString> ScreenReader::Hears(const QRegularExpression& pattern, int milliseconds)

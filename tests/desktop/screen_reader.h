@@ -26,6 +26,9 @@ public:
     ScreenReader(const ScreenReader&) = delete;
     ScreenReader& operator=(const ScreenReader&) = delete;
 
+    // Waits until Orca listens to the accessibility bus. Its debug log says so in English in every
+    // language, where its spoken greeting is translated.
+    bool Listening(int milliseconds);
     // Waits for the next utterance that matches, after the last one waited for, and returns it.
     std::optional<QString> Hears(const QRegularExpression& pattern, int milliseconds);
     // Waits until Orca has written nothing for the given time: it has dealt with every event
@@ -49,6 +52,7 @@ private:
     QStringList Utterances;
     qsizetype Heard = 0; // utterances waited for so far
     bool Closed = false;
+    bool Started = false;
     std::chrono::steady_clock::time_point LastOutput = std::chrono::steady_clock::now();
 };
 

@@ -94,8 +94,7 @@ protected:
                         QStringLiteral("--log-dir"), Home.filePath(QStringLiteral("cache"))},
             Bus->Environment);
         Orca = std::make_unique<ScreenReader>(Bus->Environment, Home.filePath(QStringLiteral("orca")));
-        ASSERT_TRUE(Orca->Hears(QRegularExpression(QStringLiteral("^Screen reader on")), Deadline))
-            << "Orca is listening on the accessibility bus";
+        ASSERT_TRUE(Orca->Listening(Deadline)) << "Orca is listening on the accessibility bus";
 
         QProcessEnvironment program = Bus->Environment;
         program.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
