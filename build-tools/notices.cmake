@@ -32,17 +32,18 @@ function(add_notices target output rebuild_command)
     list(APPEND options --qt-file ${file})
   endforeach()
   set(script ${BUILD_TOOLS}/write_notices.py)
+  set(modules ${BUILD_TOOLS}/linked_parts.py ${BUILD_TOOLS}/provenance_record.py)
   set(command ${NOTICES_PYTHON} ${script} --output ${output} --version ${PROJECT_VERSION}
       --link-map ${map} --build-dir ${CMAKE_BINARY_DIR} --qt-prefix ${QT6_INSTALL_PREFIX}
       --program-licence ${PROJECT_SOURCE_DIR}/LICENSE --faces ${PROJECT_SOURCE_DIR}/data/copyright
       --rebuild-command ${rebuild_command} ${options})
-  # The tests write them again from the same link (tests/notices).
+  # The tests check them against the same link (tests/notices).
   set_property(GLOBAL PROPERTY NOTICES_COMMAND ${command})
   set_property(GLOBAL PROPERTY NOTICES_FILE ${output})
   # Run where the linker ran, so the relative paths of the map mean what they meant there.
   add_custom_command(OUTPUT ${output}
     COMMAND ${command}
-    DEPENDS ${target} $<TARGET_FILE:${target}> ${script} ${PROJECT_SOURCE_DIR}/LICENSE
+    DEPENDS ${target} $<TARGET_FILE:${target}> ${script} ${modules} ${PROJECT_SOURCE_DIR}/LICENSE
             ${PROJECT_SOURCE_DIR}/data/copyright ${arg_QT_FILES}
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
     COMMENT "Writing the notices of everything ${target} carries"
