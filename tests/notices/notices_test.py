@@ -1,16 +1,38 @@
 #!/usr/bin/env python3
 # SPDX-FileCopyrightText: 2026 The Bruchtrainer developers
 # SPDX-License-Identifier: MIT
-"""The shipped notices against the program's real link: written again from the linker's map they
-come out the same, and a link that pulls in anything without a known origin, outside Qt or from
-a library of Qt's that its record does not know, stops them from being written.
+"""The shipped notices against the program's real link, read from its linker's map here: every Qt
+module an archive of Qt's gave members to is named with the licences of those members, and every
+library bundled in Qt whose code or data the link pulled in is named with the full text of its
+licence, as Qt's own attribution files (kept in the record beside the cached Qt) state it. And a
+link that pulls in anything without a known origin, outside Qt or from a library of Qt's that its
+record does not know, stops the notices from being written.
 
 Usage: notices_test.py SCRATCH_DIR SHIPPED_NOTICES -- NOTICES_COMMAND...
 """
+import json
 import os
+import re
 import shutil
 import subprocess
 import sys
+
+# The map names each archive member the link took in at the start of a line.
+LINKED_MEMBER = re.compile(r"^(\S+\.a)\((\S+)\)", re.MULTILINE)
+# The Qt module each of Qt's archives holds, by the name the notices give it; the bundled
+# libraries' own archives (libQt6Bundled*.a) hold no module.
+MODULES = {
+    "libQt6Core.a": "Qt Core",
+    "libQt6Gui.a": "Qt GUI",
+    "libQt6Widgets.a": "Qt Widgets",
+    "libQt6OpenGL.a": "Qt OpenGL",
+    "libQt6EntryPoint.a": "Qt entry point",
+    "libqwindows.a": "Qt Windows platform plugin",
+    "libqwasm.a": "Qt WebAssembly platform plugin",
+    "libqoffscreen.a": "Qt offscreen platform plugin",
+    "libqwindowsvistastyle.a": "Qt style plugins",
+}
+SPDX_TOKEN = re.compile(r"[A-Za-z0-9][A-Za-z0-9.+-]*")
 
 
 def option(command, name):
@@ -23,22 +45,108 @@ def with_option(command, name, value):
     return changed
 
 
+def read(path):
+    with open(path, encoding="utf-8-sig", errors="replace") as f:
+        return f.read()
+
+
+class QtSource:
+    """The record beside the cached Qt: its objects' sources and licences, what those include,
+    and the copy of the source's attribution files and licence texts."""
+
+    def __init__(self, prefix):
+        self.prefix = os.path.realpath(prefix)
+        self.copy = os.path.join(self.prefix, "provenance", "source")
+        self.objects = {}
+        for line in read(os.path.join(self.prefix, "provenance", "objects.tsv")).splitlines():
+            installed, member, source, spdx = line.split("\t")
+            self.objects[(installed, member)] = (source.removeprefix("build:"), spdx)
+        self.includes = {}
+        for line in read(os.path.join(self.prefix, "provenance", "includes.tsv")).splitlines():
+            source, included = line.split("\t")
+            self.includes.setdefault(source, []).append(included)
+
+    def attributions(self, folder):
+        path = os.path.join(self.copy, folder, "qt_attribution.json")
+        if not os.path.isfile(path):
+            return []
+        loaded = json.loads(read(path), strict=False)
+        return loaded if isinstance(loaded, list) else [loaded]
+
+    def libraries_of(self, path):
+        """(folder, entry) of each attribution entry that names the file PATH of Qt's source, or
+        a folder holding it; inside a bundled library's own folder (src/3rdparty/<library>) also
+        its entries that name no files, which speak for all of it."""
+        found = []
+        folder = os.path.dirname(path)
+        while folder:
+            relative = os.path.relpath(path, folder)
+            library_root = os.path.basename(os.path.dirname(folder)) == "3rdparty"
+            for entry in self.attributions(folder):
+                names = (entry.get("Files") or "").replace(",", " ").split() + [entry.get("Path", "")]
+                names = [name.rstrip("/") for name in names if name]
+                if any(relative == name or relative.startswith(name + "/") for name in names) \
+                        or (library_root and not names):
+                    found.append((folder, entry))
+            folder = os.path.dirname(folder)
+        return found
+
+
+def content_failures(notices, link_map, qt):
+    """What the notices lack of what the link pulled in from Qt."""
+    modules = {}    # module -> SPDX expressions of its linked members
+    libraries = {}  # (folder, name) -> attribution entry
+    failures = []
+    for archive, member in set(LINKED_MEMBER.findall(read(link_map))):
+        installed = os.path.relpath(os.path.realpath(archive), qt.prefix)
+        if installed.startswith(".."):
+            continue
+        if (installed, member) not in qt.objects:
+            failures.append(f"{installed}({member}) is not in the record")
+            continue
+        source, spdx = qt.objects[(installed, member)]
+        claimed = qt.libraries_of(source)
+        included = [library for path in qt.includes.get(source, []) for library in qt.libraries_of(path)]
+        libraries.update(((folder, entry["Name"]), entry) for folder, entry in claimed + included)
+        archive_name = os.path.basename(installed)
+        if not claimed and not archive_name.startswith("libQt6Bundled"):
+            modules.setdefault(MODULES.get(archive_name, f"a module of {archive_name}"), set()).add(spdx)
+
+    lines = notices.splitlines()
+    for module, expressions in sorted(modules.items()):
+        line = next((line for line in lines if line.startswith(f"- {module}: ")), None)
+        if line is None:
+            failures.append(f"{module} is not named")
+            continue
+        for expression in expressions - {"-"}:
+            if expression not in line:
+                failures.append(f"{module}: its licence {expression} is not named")
+            for licence_id in SPDX_TOKEN.findall(expression):
+                text = os.path.join(qt.copy, "LICENSES", licence_id + ".txt")
+                if licence_id not in ("OR", "AND", "WITH") and not licence_id.startswith("LicenseRef-") \
+                        and read(text).strip() not in notices:
+                    failures.append(f"{module}: the text of its licence {licence_id} is missing")
+    for (folder, name), entry in sorted(libraries.items()):
+        if f"\n{name}" not in notices:
+            failures.append(f"the bundled library {name} ({folder}) is not named")
+        texts = list(entry.get("LicenseFiles", [])) + [entry.get("LicenseFile")] * ("LicenseFile" in entry)
+        for text in texts:
+            if read(os.path.join(qt.copy, folder, text)).strip() not in notices:
+                failures.append(f"the bundled library {name}: the text of its licence {text} is missing")
+    if not libraries:
+        failures.append("the link pulled in no library bundled in Qt: the map was not read")
+    return failures
+
+
 def main():
     scratch, shipped = sys.argv[1], sys.argv[2]
     command = sys.argv[sys.argv.index("--") + 1:]
     shutil.rmtree(scratch, ignore_errors=True)
     os.makedirs(scratch)
-    failures = []
+    link_map = option(command, "--link-map")
+    failures = content_failures(read(shipped), link_map, QtSource(option(command, "--qt-prefix")))
 
-    again = os.path.join(scratch, "notices.txt")
-    result = subprocess.run(with_option(command, "--output", again), capture_output=True, text=True)
-    if result.returncode != 0:
-        failures.append("the notices of the real link cannot be written:\n" + result.stderr)
-    elif open(again, "rb").read() != open(shipped, "rb").read():
-        failures.append(f"the shipped notices {shipped} are not those of the program's link")
-
-    with open(option(command, "--link-map"), encoding="utf-8", errors="replace") as f:
-        real_map = f.read()
+    real_map = read(link_map)
     qt_core = os.path.join(option(command, "--qt-prefix"), "lib", "libQt6Core.a")
     for foreign in ["/opt/elsewhere/libforeign.a(foreign.o)", f"{qt_core}(unrecorded.o)"]:
         doctored = os.path.join(scratch, "doctored.map")
@@ -53,7 +161,7 @@ def main():
 
     shutil.rmtree(scratch)
     if failures:
-        sys.exit("\n".join(failures))
+        sys.exit(f"{shipped}:\n  " + "\n  ".join(failures))
     print("the shipped notices are complete for the program's link")
 
 
