@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The Bruchtrainer developers
 # SPDX-License-Identifier: MIT
 """Writes the page's service worker: the template with every file of the page folder to keep,
-and a cache name made from their names and contents, so that each build names its cache anew.
+and the build's name made from their names and contents, so that each build keeps its files in a
+cache of its own.
 
 Usage: write_service_worker.py TEMPLATE PAGE_FOLDER WORKER_NAME
 """
@@ -23,7 +24,7 @@ def main(template, folder, worker):
     for name in files:
         digest.update(name.encode() + b'\0' + (folder / name).read_bytes())
     text = pathlib.Path(template).read_text(encoding='utf-8')
-    text = text.replace('@CACHE_NAME@', 'bruchtrainer-' + digest.hexdigest()[:16])
+    text = text.replace('@BUILD@', digest.hexdigest()[:16])
     text = text.replace('@FILES@', json.dumps(files))
     (folder / worker).write_text(text, encoding='utf-8')
 
