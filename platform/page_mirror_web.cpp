@@ -18,6 +18,7 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -27,8 +28,8 @@
 // as text inputs, buttons as buttons, texts as text, each with the name and description a desktop
 // screen reader reads. This side tells the page what the windows hold whenever that may have
 // changed (the event "programcontrols" on the page's window, its detail JSON) and does what the
-// page's elements are asked to do (the module's functions mirrorFocus, mirrorPress, mirrorType and
-// mirrorEnter), as the learner would do it to the control itself.
+// page's elements are asked to do (the module's functions mirrorFocus, mirrorPress, mirrorEdit,
+// mirrorPoint and mirrorEnter), as the learner would do it to the control itself.
 
 namespace {
 
@@ -70,17 +71,32 @@ QString NameOf(const QWidget* widget, const QString& shownText)
     return name.remove(u'&');
 }
 
+// What a field holds: its text and its selection, as a text input of the page has them (offsets in
+// UTF-16 code units, as QString's; the cursor at the start when the direction is backward, at the
+// end otherwise; no selection is a cursor at start and end).
+QJsonObject FieldState(const QLineEdit* field)
+{
+    const int cursor = field->cursorPosition();
+    const bool selected = field->hasSelectedText();
+    const int start = selected ? field->selectionStart() : cursor;
+    const int end = selected ? field->selectionEnd() : cursor;
+    return {{"text", field->text()},
+            {"selectionStart", start},
+            {"selectionEnd", end},
+            {"selectionDirection", selected && cursor == start ? "backward" : "forward"}};
+}
+
 // The control as the page mirrors it, or nothing for what is no control (frames, boxes).
 QJsonObject Control(QWidget* widget)
 {
     QJsonObject control;
     if (auto* field = qobject_cast<QLineEdit*>(widget)) {
-        control = {{"role", "textbox"},
-                   {"name", NameOf(field, QString())},
-                   {"text", field->text()},
-                   {"readOnly", field->isReadOnly()},
-                   {"numeric", bool(field->inputMethodHints()
-                                    & (Qt::ImhDigitsOnly | Qt::ImhFormattedNumbersOnly | Qt::ImhPreferNumbers))}};
+        control = FieldState(field);
+        control.insert("role", "textbox");
+        control.insert("name", NameOf(field, QString()));
+        control.insert("readOnly", field->isReadOnly());
+        control.insert("numeric", bool(field->inputMethodHints()
+                                       & (Qt::ImhDigitsOnly | Qt::ImhFormattedNumbersOnly | Qt::ImhPreferNumbers)));
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         control = {{"role", "button"}, {"name", NameOf(button, button->text())}};
     } else if (auto* label = qobject_cast<QLabel*>(widget); label && !label->text().isEmpty()) {
@@ -107,16 +123,31 @@ public:
         Schedule();
     }
 
+    // A control last shown to the page, whether it may take the learner's input or not.
+    QWidget* Shown(const std::string& id) const
+    {
+        const auto found = Published.find(id);
+        return found == Published.end() ? nullptr : found->second.data();
+    }
+
     // A control last shown to the page that may take the learner's input now: shown, enabled,
     // and not behind a message box.
     QWidget* Usable(const std::string& id) const
     {
-        const auto found = Published.find(id);
-        QWidget* widget = found == Published.end() ? nullptr : found->second.data();
+        QWidget* widget = Shown(id);
         if (!widget || !widget->isVisible() || !widget->isEnabled())
             return nullptr;
         const QWidget* modal = QApplication::activeModalWidget();
         return modal && widget->window() != modal ? nullptr : widget;
+    }
+
+    // Once after whatever is being handled now: a step changes many controls.
+    void Schedule()
+    {
+        if (Scheduled)
+            return;
+        Scheduled = true;
+        QTimer::singleShot(0, this, &TPageMirror::Publish);
     }
 
 protected:
@@ -128,15 +159,6 @@ protected:
     }
 
 private:
-    // Once after whatever is being handled now: a step changes many controls.
-    void Schedule()
-    {
-        if (Scheduled)
-            return;
-        Scheduled = true;
-        QTimer::singleShot(0, this, &TPageMirror::Publish);
-    }
-
     void Publish()
     {
         Scheduled = false;
@@ -203,17 +225,61 @@ void MirrorPress(const std::string& id)
         button->click();
 }
 
-// The page's field now holds text (typed, pasted, inserted or deleted by an on-screen keyboard),
-// with the cursor at the given place.
-void MirrorType(const std::string& id, const std::string& text, int cursor)
+// What the field holds now, for the page's input to show; the page's other elements are told too.
+std::string Holds(const QLineEdit* field)
 {
-    auto* field = qobject_cast<QLineEdit*>(Mirror->Usable(id));
-    if (!field || field->isReadOnly())
-        return;
-    const QString typed = QString::fromStdString(text);
-    if (field->text() != typed)
-        field->setText(typed);
-    field->setCursorPosition(cursor);
+    Mirror->Schedule();
+    return QJsonDocument(FieldState(field)).toJson(QJsonDocument::Compact).toStdString();
+}
+
+// The field's selection from anchor to cursor, each kept within its text.
+void Select(QLineEdit* field, int anchor, int cursor)
+{
+    const int length = int(field->text().size());
+    anchor = std::clamp(anchor, 0, length);
+    cursor = std::clamp(cursor, 0, length);
+    if (anchor == cursor)
+        field->setCursorPosition(cursor);
+    else
+        field->setSelection(anchor, cursor - anchor);
+}
+
+// The page's field now holds text (typed, pasted, inserted or deleted by an on-screen keyboard)
+// and a selection from start to end (the cursor moved by keys, text selected): so does the field,
+// as far as it takes them: a read-only field no text, none more than its maximum length, one
+// behind a message box nothing. Answers what the field holds then.
+std::string MirrorEdit(const std::string& id, const std::string& text, int start, int end, bool backward)
+{
+    auto* field = qobject_cast<QLineEdit*>(Mirror->Shown(id));
+    if (!field)
+        return {};
+    if (Mirror->Usable(id)) {
+        const QString typed = QString::fromStdString(text);
+        if (!field->isReadOnly() && field->text() != typed)
+            field->setText(typed);
+        if (backward)
+            Select(field, end, start);
+        else
+            Select(field, start, end);
+    }
+    return Holds(field);
+}
+
+// A click or tap on the page's field, pressed and let go at these fractions of its width: the
+// cursor goes where they are on the text as the field draws it, a drag selects between them.
+// Answers what the field holds then.
+std::string MirrorPoint(const std::string& id, double pressed, double released)
+{
+    auto* field = qobject_cast<QLineEdit*>(Mirror->Shown(id));
+    if (!field)
+        return {};
+    if (Mirror->Usable(id)) {
+        const auto at = [field](double fraction) {
+            return field->cursorPositionAt(QPoint(int(fraction * field->width()), field->height() / 2));
+        };
+        Select(field, at(pressed), at(released));
+    }
+    return Holds(field);
 }
 
 // Enter in the page's field, as the field would have it from the keyboard.
@@ -234,7 +300,8 @@ EMSCRIPTEN_BINDINGS(page_mirror)
 {
     emscripten::function("mirrorFocus", &MirrorFocus);
     emscripten::function("mirrorPress", &MirrorPress);
-    emscripten::function("mirrorType", &MirrorType);
+    emscripten::function("mirrorEdit", &MirrorEdit);
+    emscripten::function("mirrorPoint", &MirrorPoint);
     emscripten::function("mirrorEnter", &MirrorEnter);
 }
 

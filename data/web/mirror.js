@@ -25,8 +25,34 @@ function startMirror(canvas, program) {
 
   function call(name, ...args) {
     const module = program();
-    if (module) module[name](...args);
+    return module ? module[name](...args) : undefined;
   }
+
+  // The text, the cursor and the selection are the program's field's: the page's input tells the
+  // field of each change the learner makes and then shows what the field took (a field takes no
+  // more than its maximum length, a read-only one no text at all).
+  const fields = new WeakMap(); // the program's id of each field, by its input
+  function hold(input, answer) {
+    if (answer) show(input, JSON.parse(answer));
+  }
+  function edited(input) {
+    hold(input, call('mirrorEdit', fields.get(input), input.value, input.selectionStart ?? input.value.length,
+      input.selectionEnd ?? input.value.length, input.selectionDirection === 'backward'));
+  }
+  // The input shows the field's text, and, while the learner is in it, its selection.
+  function show(input, field) {
+    if (input.value !== field.text) input.value = field.text;
+    if (document.activeElement !== input) return;
+    const selected = field.selectionStart !== field.selectionEnd;
+    if (input.selectionStart !== field.selectionStart || input.selectionEnd !== field.selectionEnd ||
+        (selected && input.selectionDirection !== field.selectionDirection))
+      input.setSelectionRange(field.selectionStart, field.selectionEnd, field.selectionDirection);
+  }
+  // Keys, a tap and a selection move the cursor of whichever input the learner is in; engines tell
+  // of it by different events.
+  document.addEventListener('selectionchange', () => {
+    if (fields.has(document.activeElement)) edited(document.activeElement);
+  });
 
   function place(element, rectangle) {
     Object.assign(element.style, {
@@ -44,9 +70,22 @@ function startMirror(canvas, program) {
       element.spellcheck = false;
       element.setAttribute('autocapitalize', 'off');
       element.setAttribute('autocorrect', 'off');
+      fields.set(element, control.id);
       // Whatever way a keyboard delivers text, keys or inserted text, it ends up in the value.
-      element.addEventListener('input', () =>
-        call('mirrorType', control.id, element.value, element.selectionStart ?? element.value.length));
+      for (const type of ['input', 'select', 'keyup']) element.addEventListener(type, () => edited(element));
+      // A click or tap puts the cursor where it is on the text the program draws, in its own face,
+      // not where the invisible input's text would have it; a drag selects from where it began.
+      // Clicked twice or thrice, the input selects a word or the whole text, which the field takes.
+      let pressed = 0;
+      const across = (event) => {
+        const place = element.getBoundingClientRect();
+        return (event.clientX - place.left) / place.width;
+      };
+      element.addEventListener('pointerdown', (event) => { pressed = across(event); });
+      element.addEventListener('click', (event) => {
+        if (event.detail > 1) edited(element);
+        else hold(element, call('mirrorPoint', control.id, pressed, across(event)));
+      });
       element.addEventListener('keydown', (event) => {
         if (event.key === 'Enter') call('mirrorEnter', control.id);
       });
@@ -85,7 +124,8 @@ function startMirror(canvas, program) {
       element.readOnly = control.readOnly;
       element.disabled = !control.enabled;
       element.inputMode = control.numeric ? 'numeric' : 'text';
-      if (element.value !== control.text) element.value = control.text;
+      // Changed by the program itself (a new exercise clears it): its cursor comes with it.
+      if (element.value !== control.text) show(element, control);
     } else if (control.role === 'button') {
       element.textContent = control.name;
       element.disabled = !control.enabled;
@@ -137,8 +177,12 @@ function startMirror(canvas, program) {
       programFocus = state.focus;
       const element = elements.get(state.focus);
       const current = document.activeElement;
-      if (element && (!current || current === document.body || current === canvas || layer.contains(current)))
+      if (element && (!current || current === document.body || current === canvas || layer.contains(current))) {
         element.focus({ preventScroll: true });
+        // With the field's cursor and selection: reached by Tab in the program, its text is selected.
+        if (fields.has(element))
+          show(element, state.windows.flatMap((window) => window.controls).find((control) => control.id === state.focus));
+      }
     }
   }
 
