@@ -12,8 +12,7 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const zlib = require('node:zlib');
-const puppeteer = require('puppeteer-core');
-const { chromiumArguments, startServer, stop, waitFor } = require('../../tests/web/browser');
+const { startBrowser, startServer, stop, stopBrowser, waitFor } = require('../../tests/web/browser');
 
 const [runs, ...pages] = process.argv.slice(2);
 
@@ -31,14 +30,9 @@ async function titleBarShown(page) {
 
 async function visit(url) {
   const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'bruchtrainer-load-'));
-  const browser = await puppeteer.launch({
-    executablePath: '/usr/bin/chromium',
-    headless: true,
-    userDataDir: path.join(scratch, 'profile'),
-    env: { ...process.env, TMPDIR: scratch, HOME: scratch },
-    args: chromiumArguments,
-  });
+  let browser;
   try {
+    browser = await startBrowser(scratch);
     const page = await browser.newPage();
     await page.setViewport({ width: 800, height: 600 });
     const session = await page.createCDPSession();
@@ -52,10 +46,8 @@ async function visit(url) {
     await waitFor('the window', () => titleBarShown(page), 120);
     return { seconds: (Date.now() - started) / 1000, megabytes: bytes / 1e6 };
   } finally {
-    const ended = new Promise((resolve) => browser.process().once('exit', resolve));
-    process.kill(-browser.process().pid, 'SIGKILL');
-    await ended;
-    fs.rmSync(scratch, { recursive: true, force: true, maxRetries: 10 });
+    if (browser) await stopBrowser(browser);
+    fs.rmSync(scratch, { recursive: true, force: true });
   }
 }
 

@@ -8,7 +8,7 @@
 
 const assert = require('node:assert/strict');
 const { waitFor, withPage } = require('./browser');
-const { recordProgram, fieldText } = require('./page_state');
+const { recordProgram, fieldText, newExercise } = require('./page_state');
 
 const pageFolder = process.argv[2];
 
@@ -89,10 +89,8 @@ withPage(pageFolder, async (page, url, pageErrors) => {
 
   // A round by keyboard alone. "Start": the exercise.
   await tabTo(page, session, 'Start');
-  await page.keyboard.press('Space');
+  const { whole, numerator, denominator } = await newExercise(page, () => page.keyboard.press('Space'));
   await newsSays(session, /^Aufgabe: \d+ Ganzes? und \d+ \S+\.$/);
-  const [whole, numerator, denominator] = await Promise.all(
-    ['Ganze Zahl', 'Zähler der Aufgabe', 'Nenner der Aufgabe'].map(async (name) => Number(await fieldText(page, name))));
 
   // A wrong answer: the verdict with the points.
   await tabTo(page, session, 'Zähler deiner Antwort');
@@ -120,7 +118,10 @@ withPage(pageFolder, async (page, url, pageErrors) => {
   await newsSays(session, /^Bitte nur Zahlen eingeben!$/);
   await waitFor('the box\'s button focused', async () => (await focusedName(page)) === 'OK', 10);
   await page.keyboard.press('Enter');
-  await waitFor('the window focused again', async () => (await focusedName(page)) !== 'OK', 10);
+  // The focus goes back to the button that opened the box, not to the page.
+  let focused;
+  await waitFor('focus back on "Prüfen"', async () => (focused = await focusedName(page)) === 'Prüfen', 10)
+    .catch((error) => { throw new Error(`${error.message}; the focus is on ${JSON.stringify(focused)}`); });
 
   assert.deepEqual(pageErrors, [], 'errors thrown in the page');
 }).then(() => {

@@ -12,13 +12,29 @@ const { spawn, spawnSync } = require('node:child_process');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
-const puppeteer = require('puppeteer-core');
-const { chromiumArguments, startServer, stop, waitFor } = require('./browser');
-const { startDisplay } = require('./other_engines');
+const { startBrowser, startServer, stop, stopBrowser } = require('./browser');
+const { startDisplay, startSessionBus } = require('./display');
 const { controls, middleOf } = require('./drawn_window');
+const { recordProgram, newExercise } = require('./page_state');
+const { stopGroup, waitFor } = require('./processes');
 
 const pageFolder = process.argv[2];
+// What ctest counts as skipped (SKIP_RETURN_CODE).
+const skipped = 77;
 const started = [];
+
+// Whether an Orca runs already, as "python3 /usr/bin/orca ...".
+function screenReaderRunning() {
+  return fs.readdirSync('/proc').filter((pid) => /^\d+$/.test(pid)).some((pid) => {
+    let commandLine;
+    try {
+      commandLine = fs.readFileSync(`/proc/${pid}/cmdline`, 'latin1');
+    } catch {
+      return false; // ended meanwhile
+    }
+    return commandLine.split('\0').slice(0, 2).some((argument) => argument === 'orca' || argument.endsWith('/orca'));
+  });
+}
 
 // Starts a program in a process group of its own; its output is read only when asked for.
 function start(program, args, env, output = 'ignore') {
@@ -27,43 +43,34 @@ function start(program, args, env, output = 'ignore') {
   return child;
 }
 
-// The session bus's address, once it listens.
-function sessionBus(env) {
-  const bus = start(process.env.DBUS_DAEMON, ['--session', '--nofork', '--print-address=1'], env, 'pipe');
-  return new Promise((resolve, reject) => {
-    let said = '';
-    bus.on('exit', () => reject(new Error('the session bus ended')));
-    bus.stdout.on('data', (chunk) => {
-      said += chunk;
-      if (!said.includes('\n')) return;
-      bus.stdout.destroy();
-      resolve(said.trim());
-    });
-  });
-}
-
 // Orca, and every utterance it speaks from now on.
 function screenReader(env, preferences) {
   const terminal = start('/usr/bin/script', ['-q', '-f', '-e', '-c',
     `exec ${process.env.ORCA} --debug-file /dev/tty -u ${preferences}`, '/dev/null'], env, 'pipe');
   const spoken = [];
+  let listening = false;
   let rest = '';
   terminal.stdout.on('data', (chunk) => {
     const lines = (rest + chunk).split(/\r?\n/);
     rest = lines.pop();
     for (const line of lines) {
+      // Orca's last step before it takes events from the accessibility bus, logged in English
+      // whatever language it speaks.
+      if (line.includes('ORCA: Starting registry')) listening = true;
       const speech = /SPEECH OUTPUT: '(.*)'(?: ?\{.*\})?$/.exec(line);
       if (speech) spoken.push(speech[1].trim());
     }
   });
   let heard = 0;
   return {
-    // Orca runs in a session of its own on the terminal: it is stopped by its own process id.
-    stop() {
+    // Orca runs in a session of its own on the terminal, which it leads: it is stopped by its
+    // own process id.
+    async stop() {
       const children = spawnSync('/usr/bin/pgrep', ['-P', String(terminal.pid)], { encoding: 'utf8' }).stdout;
-      for (const pid of children.split('\n').filter(Boolean)) stop(Number(pid));
-      terminal.stdout.destroy();
+      for (const pid of children.split('\n').filter(Boolean)) await stopGroup(Number(pid));
     },
+    // Waits until Orca listens to the accessibility bus.
+    listens: () => waitFor('Orca listening', () => listening, 30),
     // Waits for an utterance that matches, after the last one waited for, and returns it.
     async hears(pattern) {
       let found;
@@ -81,27 +88,27 @@ function screenReader(env, preferences) {
   };
 }
 
-const parts = { Halbe: 2, Halbes: 2, Drittel: 3, Viertel: 4, Fünftel: 5, Sechstel: 6, Siebtel: 7, Achtel: 8,
-  Neuntel: 9, Zehntel: 10, Elftel: 11, Zwölftel: 12, Dreizehntel: 13 };
-
-// The improper fraction of the exercise Orca read out.
-function solve(exercise) {
-  const [, whole, numerator, part] = /^Aufgabe: (\d+) Ganzes? und (\d+) (\S+)\./.exec(exercise);
-  return [String(Number(whole) * parts[part] + Number(numerator)), String(parts[part])];
+// An utterance that begins with this text.
+function startingWith(text) {
+  return new RegExp(`^${text.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')}`);
 }
 
 async function main() {
   const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'bruchtrainer-orca-'));
-  for (const folder of ['runtime', 'config', 'data', 'cache', 'orca']) fs.mkdirSync(path.join(scratch, folder), { mode: 0o700 });
-  const server = await startServer(pageFolder);
-  const display = await startDisplay();
+  for (const folder of ['runtime', 'config', 'data', 'cache', 'orca', 'bus']) fs.mkdirSync(path.join(scratch, folder), { mode: 0o700 });
+  let server;
+  let display;
+  let bus;
   let browser;
   let orca;
   try {
+    server = await startServer(pageFolder);
+    display = await startDisplay();
     const env = { ...process.env, DISPLAY: display.display, HOME: scratch, TMPDIR: scratch,
       XDG_RUNTIME_DIR: path.join(scratch, 'runtime'), XDG_CONFIG_HOME: path.join(scratch, 'config'),
       XDG_DATA_HOME: path.join(scratch, 'data'), XDG_CACHE_HOME: path.join(scratch, 'cache') };
-    env.DBUS_SESSION_BUS_ADDRESS = await sessionBus(env);
+    bus = await startSessionBus(path.join(scratch, 'bus'), env);
+    env.DBUS_SESSION_BUS_ADDRESS = bus.address;
     start(process.env.AT_SPI_BUS_LAUNCHER, ['--launch-immediately'], env);
     // The registry asks the launcher for the bus, so it starts once the launcher answers.
     await waitFor('the accessibility bus', () => spawnSync(process.env.DBUS_SEND, ['--session', '--print-reply',
@@ -110,20 +117,15 @@ async function main() {
     // Orca speaks through a speech server of the test's own; it needs no sound device.
     start(process.env.SPEECH_DISPATCHER, ['--run-single', '--timeout', '0', '--log-dir', path.join(scratch, 'cache')], env);
     orca = screenReader(env, path.join(scratch, 'orca'));
-    await orca.hears(/^Screen reader on/);
+    await orca.listens();
 
     // A profile that does not offer to translate the page.
     fs.mkdirSync(path.join(scratch, 'profile', 'Default'), { recursive: true });
     fs.writeFileSync(path.join(scratch, 'profile', 'Default', 'Preferences'), JSON.stringify({ translate: { enabled: false } }));
-    browser = await puppeteer.launch({
-      executablePath: '/usr/bin/chromium',
-      headless: false,
-      userDataDir: path.join(scratch, 'profile'),
-      env,
-      args: [...chromiumArguments, '--force-renderer-accessibility', '--window-size=800,600'],
-    });
-    started.push(browser.process().pid);
+    browser = await startBrowser(scratch, { headless: false, env,
+      args: ['--force-renderer-accessibility', '--window-size=800,600'] });
     const page = (await browser.pages())[0];
+    await recordProgram(page);
     await page.goto(server.url + 'bruchtrainer.html');
     await waitFor('the window', () => page.evaluate(() => document.querySelector('#mirror button') !== null), 60);
     // The keyboard into the page: the first answer field, by a click; then back to "Start".
@@ -134,39 +136,47 @@ async function main() {
     await page.keyboard.up('Shift');
     await orca.hears(/^Start/);
 
-    // "Start": the exercise, and the focus on the first answer field; the right answer: the
-    // verdict with the points.
-    await page.keyboard.press('Space');
-    let answer = solve(await orca.hears(/^Aufgabe: \d+ Ganzes? und \d+ \S+\./));
-    const give = async ([numerator, denominator]) => {
-      await page.keyboard.type(numerator);
+    // "Start": the exercise as the program announces it, and the focus on the first answer field;
+    // the right answer: the verdict with the points.
+    let exercise = await newExercise(page, () => page.keyboard.press('Space'));
+    await orca.hears(startingWith(exercise.news));
+    const give = async (numerator, denominator) => {
+      await page.keyboard.type(String(numerator));
       await page.keyboard.press('Tab');
       await orca.hears(/Nenner deiner Antwort/);
-      await page.keyboard.type(denominator);
+      await page.keyboard.type(String(denominator));
       await page.keyboard.press('Tab');
       await orca.hears(/^Prüfen/);
       await page.keyboard.press('Space');
     };
-    await give(answer);
+    await give(exercise.whole * exercise.denominator + exercise.numerator, exercise.denominator);
     await orca.hears(/^Richtig\. 1 Punkt\.$/);
 
     // "Neue Aufgabe" (which has the focus now), a wrong answer, "Zeige Lösung" (which has it
     // then): the solution.
-    await page.keyboard.press('Space');
-    answer = solve(await orca.hears(/^Aufgabe: /));
-    await give([`${answer[0]}1`, answer[1]]);
+    exercise = await newExercise(page, () => page.keyboard.press('Space'));
+    await orca.hears(startingWith(exercise.news));
+    const solution = exercise.whole * exercise.denominator + exercise.numerator;
+    await give(`${solution}1`, exercise.denominator);
     await orca.hears(/^FALSCH\. 0 Punkte\.$/);
     await page.keyboard.press('Space');
-    await orca.hears(new RegExp(`^Lösung: ${answer[0]} über ${answer[1]}\\.$`));
+    await orca.hears(new RegExp(`^Lösung: ${solution} über ${exercise.denominator}\\.$`));
   } finally {
-    orca?.stop();
-    for (const pid of started.reverse()) stop(-pid);
-    stop(display.pid);
-    stop(server.pid);
-    fs.rmSync(scratch, { recursive: true, force: true, maxRetries: 10 });
+    // Orca and the browser first, then what they talk to; the scratch folder once all have ended.
+    await orca?.stop();
+    if (browser) await stopBrowser(browser);
+    for (const pid of started.reverse()) await stopGroup(pid);
+    if (bus) await stopGroup(bus.pid);
+    if (display) await stopGroup(display.pid);
+    if (server) stop(server.pid);
+    fs.rmSync(scratch, { recursive: true, force: true });
   }
 }
 
+if (screenReaderRunning()) {
+  console.log('another Orca is running, and only one can run at a time: stop it to run this test');
+  process.exit(skipped);
+}
 // Every process the test started is stopped by then; the browser's connection would keep Node
 // waiting for it.
 main().then(() => {

@@ -2,28 +2,24 @@
 // SPDX-License-Identifier: MIT
 // The page in Firefox ESR and in WebKitGTK, the engine family of Safari: a round with the mouse
 // and the keyboard (a wrong answer, a right one, the message box, "Beenden"), read from what the
-// page's own elements hold. And Firefox without a display, where it has no WebGL: the page says
-// why the drill cannot show.
+// program tells the page its fields hold. And Firefox with WebGL switched off: the page says why
+// the drill cannot show.
 // Usage: node other_engines_test.js PAGE_FOLDER
 'use strict';
 
-const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
-const { startServer, stop, waitFor } = require('./browser');
+const { startServer, stop } = require('./browser');
+const { startDisplay, startSessionBus } = require('./display');
 const { controls, middleOf } = require('./drawn_window');
-const { startDisplay, startFirefox, startWebKit } = require('./other_engines');
+const { startFirefox, startWebKit } = require('./other_engines');
+const { fieldText, newExercise } = require('./page_state');
+const { stopGroup, waitFor } = require('./processes');
 
 const pageFolder = process.argv[2];
 
-function fieldText(browser, name) {
-  return browser.evaluate((wanted) => {
-    const field = [...document.querySelectorAll('#mirror input')].find((input) => input.getAttribute('aria-label') === wanted);
-    return field ? field.value : null;
-  }, name);
-}
-
+// Waits until the program's field holds text, as the program last told the page.
 async function fieldHolds(browser, name, text) {
   let holds;
   await waitFor(`"${text}" in ${name}`, async () => (holds = await fieldText(browser, name)) === text, 15)
@@ -38,6 +34,7 @@ async function click(browser, control) {
 async function answer(browser, numerator, denominator) {
   await click(browser, 'numerator');
   await browser.type(numerator);
+  await fieldHolds(browser, 'Zähler deiner Antwort', numerator);
   await click(browser, 'denominator');
   await browser.type(denominator);
   await fieldHolds(browser, 'Nenner deiner Antwort', denominator);
@@ -46,17 +43,15 @@ async function answer(browser, numerator, denominator) {
 
 async function round(browser, url) {
   await browser.goto(url + 'bruchtrainer.html');
-  await waitFor('the window', async () => (await fieldText(browser, 'Punkte')) !== null, 60);
+  await waitFor('the window', () => browser.evaluate(() => document.querySelector('#mirror button') !== null), 60);
 
   await click(browser, 'start');
   await fieldHolds(browser, 'Ergebnis', '');
   await answer(browser, '1', '1');
   await fieldHolds(browser, 'Ergebnis', 'FALSCH');
 
-  await click(browser, 'start');
+  const { whole, numerator, denominator } = await newExercise(browser, () => click(browser, 'start'));
   await fieldHolds(browser, 'Ergebnis', '');
-  const [whole, numerator, denominator] = await Promise.all(
-    ['Ganze Zahl', 'Zähler der Aufgabe', 'Nenner der Aufgabe'].map(async (name) => Number(await fieldText(browser, name))));
   await answer(browser, String(whole * denominator + numerator), String(denominator));
   await fieldHolds(browser, 'Ergebnis', 'Richtig');
   await fieldHolds(browser, 'Punkte', '1');
@@ -75,10 +70,17 @@ async function round(browser, url) {
     document.querySelector('#status').textContent.includes('Übungsprogramm ist beendet')), 15);
 }
 
-async function tried(start, scratch, display, url, test) {
-  const browser = await start(scratch, display);
+// Firefox with WebGL switched off by its own setting: the page says why it cannot show the drill.
+async function withoutWebGL(browser, url) {
+  await browser.goto(url + 'bruchtrainer.html');
+  await waitFor('the explanation', () => browser.evaluate(() =>
+    document.querySelector('#status').textContent.includes('WebGL ist ausgeschaltet')), 30);
+}
+
+async function tried(start, test) {
+  const browser = await start();
   try {
-    await test(browser, url);
+    await test(browser);
   } catch (error) {
     fs.writeFileSync(`${browser.engine.replace(/\W/g, '-')}-failed.png`, await browser.screenshot());
     throw new Error(`${browser.engine}: ${error.message}`);
@@ -89,23 +91,30 @@ async function tried(start, scratch, display, url, test) {
 
 async function main() {
   const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'bruchtrainer-engines-'));
-  const server = await startServer(pageFolder);
-  const display = await startDisplay();
+  let server;
+  let display;
+  let bus;
   try {
-    await tried(startFirefox, path.join(scratch, 'firefox'), display.display, server.url, round);
+    server = await startServer(pageFolder);
+    display = await startDisplay();
+    // The bus's services (the accessibility bus) keep their sockets and settings in its folder.
+    const session = path.join(scratch, 'session');
+    fs.mkdirSync(session, { mode: 0o700 });
+    bus = await startSessionBus(session, { ...process.env, HOME: session, XDG_RUNTIME_DIR: session,
+      XDG_CONFIG_HOME: session, XDG_CACHE_HOME: session, XDG_DATA_HOME: session });
+    const on = (folder) => [path.join(scratch, folder), display.display, bus.address];
+    await tried(() => startFirefox(...on('firefox')), (browser) => round(browser, server.url));
     console.log('Firefox ESR: a round works');
-    await tried(startWebKit, path.join(scratch, 'webkit'), display.display, server.url, round);
+    await tried(() => startWebKit(...on('webkit')), (browser) => round(browser, server.url));
     console.log('WebKitGTK: a round works');
-    await tried(startFirefox, path.join(scratch, 'headless'), undefined, server.url, async (browser, url) => {
-      await browser.goto(url + 'bruchtrainer.html');
-      await waitFor('the explanation', () => browser.evaluate(() =>
-        document.querySelector('#status').textContent.includes('WebGL ist ausgeschaltet')), 30);
-    });
-    console.log('Firefox without WebGL: the page says why the drill cannot show');
+    await tried(() => startFirefox(...on('without-webgl'), { 'webgl.disabled': true }),
+      (browser) => withoutWebGL(browser, server.url));
+    console.log('Firefox with WebGL switched off: the page says why the drill cannot show');
   } finally {
-    stop(display.pid);
-    stop(server.pid);
-    fs.rmSync(scratch, { recursive: true, force: true, maxRetries: 10 });
+    if (bus) await stopGroup(bus.pid);
+    if (display) await stopGroup(display.pid);
+    if (server) stop(server.pid);
+    fs.rmSync(scratch, { recursive: true, force: true });
   }
 }
 
