@@ -30,7 +30,7 @@ async function startFirefox(scratch, display, bus, preferences = {}) {
     browser: 'firefox',
     executablePath: process.env.FIREFOX,
     headless: false,
-    //UDD
+    userDataDir: path.join(scratch, 'profile'),
     env: environment(scratch, display, bus),
     extraPrefsFirefox: { 'browser.shell.checkDefaultBrowser': false, 'app.update.enabled': false, ...preferences },
   });
