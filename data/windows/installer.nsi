@@ -41,6 +41,9 @@ Section "Bruchtrainer"
   SetOutPath "$INSTDIR"
   File "/oname=bruchtrainer.exe" "${PROGRAM}"
   File "/oname=Lizenzen.txt" "${LICENCE}"
+  ; An older version installed the notices as Lizenz.txt: left there, it would keep the
+  ; uninstaller from removing the folder.
+  Delete "$INSTDIR\Lizenz.txt"
   WriteUninstaller "$INSTDIR\Deinstallieren.exe"
   CreateShortcut "$SMPROGRAMS\Bruchtrainer.lnk" "$INSTDIR\bruchtrainer.exe"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "Bruchtrainer"

@@ -3,9 +3,11 @@
 # SPDX-License-Identifier: MIT
 # The Windows build under Wine on a virtual X screen, as a learner and as school IT use it:
 # the real program on Windows' own platform shows its window and plays an exercise by the
-# keyboard; the installer installs silently for the user, with a Start-menu entry, and its
-# uninstaller removes everything again. Every process it starts is stopped by its id.
+# keyboard; the installer installs silently for the user over an older installation, with a
+# Start-menu entry, and leaves nothing of the older one; its uninstaller removes everything
+# again. Every process it starts is stopped by its id.
 # Usage: end_to_end.sh SCRATCH_DIR PROGRAM.exe SETUP.exe
+set -euo pipefail
 program=$2 setup=$3
 . "$(dirname "$0")/wine_session.sh"
 wine_session "$1"
@@ -38,17 +40,22 @@ echo "the verdict FALSCH shows in red"
 kill "${pids[-1]}"
 wineserver --wait
 
-# The installer, silently, for this user only.
+# The installer, silently, for this user only, over an older version, which had installed its
+# notices as Lizenz.txt.
+installed=$(echo "$WINEPREFIX"/drive_c/users/*/AppData/Local)/Programs/Bruchtrainer
+mkdir -p "$installed"
+echo "Bruchtrainer 0.9.0" > "$installed/bruchtrainer.exe"
+echo "Lizenz des Bruchtrainers 0.9.0" > "$installed/Lizenz.txt"
 wine "$setup" /S
-installed=$(echo "$WINEPREFIX"/drive_c/users/*/AppData/Local/Programs/Bruchtrainer)
 start_menu=$(echo "$WINEPREFIX"/drive_c/users/*/AppData/Roaming/Microsoft/Windows/"Start Menu"/Programs)
 for file in "$installed/bruchtrainer.exe" "$installed/Lizenzen.txt" "$installed/Deinstallieren.exe" \
             "$start_menu/Bruchtrainer.lnk"; do
   [ -f "$file" ] || { echo "not installed: $file" >&2; exit 1; }
 done
 cmp "$program" "$installed/bruchtrainer.exe"
+[ ! -e "$installed/Lizenz.txt" ] || { echo "the older version's Lizenz.txt is left" >&2; exit 1; }
 wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Bruchtrainer' /v QuietUninstallString
-echo "installed in $installed with a Start-menu entry"
+echo "installed over the older version in $installed with a Start-menu entry"
 
 # The uninstaller runs from a copy of itself and returns at once: wait for its work.
 wine "$installed/Deinstallieren.exe" /S
