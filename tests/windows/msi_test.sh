@@ -2,20 +2,22 @@
 # SPDX-FileCopyrightText: 2026 The Bruchtrainer developers
 # SPDX-License-Identifier: MIT
 # The per-machine MSI as school IT deploys it, under Wine's msiexec, silently: an older version
-# first, then this one, which must replace it in place; the program then starts from Program
-# Files, and uninstalling leaves no file, shortcut or registry entry behind.
-# Usage: msi_test.sh SCRATCH_DIR MSI WIXL WXS PROGRAM.exe NOTICES ICON
-#   WIXL, WXS and the rest build the older version to upgrade from.
+# first (older.wxs: another program, its notices under their old name), then this one, which must
+# replace it in place and leave nothing of it; the program then starts from Program Files, and
+# uninstalling leaves no file, shortcut or registry entry behind.
+# Usage: msi_test.sh SCRATCH_DIR MSI WIXL PROGRAM.exe NOTICES
 set -euo pipefail
-msi=$2 wixl=$3 wxs=$4 program=$5 notices=$6 icon=$7
+msi=$2 wixl=$3 program=$4 notices=$5
 . "$(dirname "$0")/wine_session.sh"
 wine_session "$1"
 
 # wixl takes the files it packs by paths relative to where it runs.
+older_wxs=$(realpath "$(dirname "$0")/older.wxs")
 mkdir "$work/older"
-cp "$program" "$notices" "$icon" "$work/older"
-(cd "$work/older" && "$wixl" --arch x64 -D Version=0.9.0 -D Program="$(basename "$program")" \
-  -D Notices="$(basename "$notices")" -D Icon="$(basename "$icon")" --output "$work/older.msi" "$wxs")
+echo "Bruchtrainer 0.9.0" > "$work/older/bruchtrainer.exe"
+echo "Lizenz des Bruchtrainers 0.9.0" > "$work/older/Lizenz.txt"
+(cd "$work/older" && "$wixl" --arch x64 -D Version=0.9.0 -D Program=bruchtrainer.exe -D Notices=Lizenz.txt \
+  --output "$work/older.msi" "$older_wxs")
 installed="$WINEPREFIX/drive_c/Program Files/Bruchtrainer"
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
 # "DisplayName version" of each product in "Apps & Features" that is called Bruchtrainer.
@@ -32,13 +34,16 @@ fail() { echo "$*" >&2; exit 1; }
 
 wine msiexec /i "$work/older.msi" /qn
 [ "$(apps_entries)" = "Bruchtrainer 0.9.0" ] || fail "the older version is not installed: $(apps_entries)"
+cmp "$work/older/bruchtrainer.exe" "$installed/bruchtrainer.exe"
+cmp "$work/older/Lizenz.txt" "$installed/Lizenz.txt"
 
 wine msiexec /i "$msi" /qn
 [ "$(apps_entries)" = "Bruchtrainer 1.0.0" ] || fail "not upgraded in place: $(apps_entries)"
 cmp "$program" "$installed/bruchtrainer.exe"
 cmp "$notices" "$installed/Lizenzen.txt"
+[ ! -e "$installed/Lizenz.txt" ] || fail "the older version's Lizenz.txt is left"
 [ "$(shortcuts | wc -l)" -eq 1 ] || fail "no single Start-menu entry: $(shortcuts)"
-echo "upgraded to 1.0.0 in Program Files, with one Start-menu entry and one entry in Apps & Features"
+echo "upgraded from 0.9.0 to 1.0.0 in Program Files, nothing of 0.9.0 left, with one Start-menu entry and one entry in Apps & Features"
 
 # The program, started from where the package put it.
 wine "$installed/bruchtrainer.exe" &
