@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: MIT
 # Runs a Qt Test program under Wine on Windows' own platform, on a virtual X screen, with Windows
 # set to the given number of dots per inch (96 is 100 %, 120 is 125 %, 144 is 150 %, 192 is 200 %),
-# and prints its results.
+# and prints its results. The program finds that number in WINDOWS_DPI, to check the scale it sees.
 # Usage: at_dpi.sh SCRATCH_DIR DPI PROGRAM.exe [TEST_FUNCTION...]
 set -euo pipefail
 scratch=$1 dpi=$2 program=$3
@@ -14,6 +14,6 @@ wine_session "$scratch"
 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f > /dev/null
 wineserver --wait
 status=0
-wine "$program" -o "$(winepath -w "$work/results.txt"),txt" "$@" || status=$?
+WINDOWS_DPI=$dpi wine "$program" -o "$(winepath -w "$work/results.txt"),txt" "$@" || status=$?
 cat "$work/results.txt"
 exit "$status"
