@@ -59,7 +59,8 @@ async function stopBrowser(browser) {
 // then stops both and removes what the browser wrote. The page's console goes to this process's
 // output; errors thrown in the page are collected.
 async function withPage(folder, test) {
-  const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'bruchtrainer-browser-'));
+  // A short name: Chromium's socket in it must fit into a socket's path of 107 bytes.
+  const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'chromium-'));
   let server;
   let browser;
   try {
