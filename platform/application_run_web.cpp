@@ -1,13 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Bruchtrainer developers
 // SPDX-License-Identifier: MIT
 #include "application.h"
+#include "page_fit.h"
 #include "page_mirror.h"
 
 #include <emscripten/val.h>
 
 // In a browser the program is a page, and its event loop is the browser's: exec() hands control
 // back to the browser, which delivers the events from then on, and never returns. The program
-// ends when its window closes, by "Beenden" or by the window's close button: the page is told
+// ends when its window closes, by "Beenden": the page is told
 // (the event "programend" on its window), and shows that the drill is over until it is reloaded.
 
 namespace {
@@ -30,7 +31,7 @@ void TApplication::PreparePlatform()
 int TApplication::Run()
 {
     QObject::connect(&Running->Connection, &QGuiApplication::lastWindowClosed, TellThePage);
-    ShowMainWindow();
+    ShowFittedToPage(Running->Forms.front().get());
     StartPageMirror();
     return QApplication::exec();
 }

@@ -10,6 +10,8 @@
 void ShowModal(QMessageBox& box)
 {
     const QPointer<QWidget> owner = QApplication::activeWindow();
+    // A caption, but none of a desktop's controls in the title bar: no logo, no close button.
+    box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
     // Qt centres a dialog as if its frame were as deep below it as above, but the browser
     // platform's frame carries its title bar above only: the box would stand half a title bar too

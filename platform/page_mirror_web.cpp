@@ -14,6 +14,7 @@
 #include <QProgressBar>
 #include <QScreen>
 #include <QTimer>
+#include <QtGui/private/qhighdpiscaling_p.h>
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -56,11 +57,15 @@ QString Id(const QWidget* widget)
     return QString::number(quintptr(widget), 16);
 }
 
+// A rectangle of the program's pixels as the page places it: in the page's (CSS) pixels, which
+// differ by the scale of a window fitted to the page (page_fit_web.cpp).
 QJsonObject Rectangle(QRect rect, const QWidget* widget)
 {
     const QPoint origin = widget->screen()->geometry().topLeft();
-    rect.translate(-origin);
-    return {{"x", rect.x()}, {"y", rect.y()}, {"width", rect.width()}, {"height", rect.height()}};
+    const QRectF place(rect.translated(-origin));
+    const qreal scale = QHighDpiScaling::factor(widget->screen());
+    return {{"x", place.x() * scale}, {"y", place.y() * scale},
+            {"width", place.width() * scale}, {"height", place.height() * scale}};
 }
 
 QString NameOf(const QWidget* widget, const QString& shownText)
@@ -187,7 +192,8 @@ private:
         }
         const QWidget* focus = QApplication::focusWidget();
         const QByteArray state = QJsonDocument(QJsonObject{
-            {"windows", windows}, {"focus", focus ? Id(focus) : QString()}}).toJson(QJsonDocument::Compact);
+            {"windows", windows}, {"focus", focus ? Id(focus) : QString()},
+            {"scale", QHighDpiScaling::factor(QGuiApplication::primaryScreen())}}).toJson(QJsonDocument::Compact);
         Published = std::move(published);
         if (state == Last)
             return;

@@ -61,6 +61,16 @@ function startMirror(canvas, program) {
     });
   }
 
+  // A field's element is the target a tap must hit: on a tablet, where the window is scaled up, it
+  // is 44 pixels high, as touch guidelines ask, centred on the field. It grows only a field drawn
+  // at least three quarters that high, so that it stays clear of the field below, which lies half
+  // a field's height further down.
+  function tapTarget(rectangle) {
+    const target = 44;
+    if (rectangle.height >= target || rectangle.height < target * 0.75) return rectangle;
+    return { ...rectangle, y: rectangle.y - (target - rectangle.height) / 2, height: target };
+  }
+
   function make(control) {
     let element;
     if (control.role === 'textbox') {
@@ -115,7 +125,7 @@ function startMirror(canvas, program) {
   }
 
   function update(element, control) {
-    place(element, control.place);
+    place(element, control.role === 'textbox' ? tapTarget(control.place) : control.place);
     if (element.tabIndex !== (control.focusable ? 0 : -1)) element.tabIndex = control.focusable ? 0 : -1;
     if (control.description) element.setAttribute('aria-description', control.description);
     else element.removeAttribute('aria-description');
@@ -148,6 +158,7 @@ function startMirror(canvas, program) {
   }
 
   function mirror(state) {
+    scaled = state.scale !== 1;
     const canvasPlace = canvas.getBoundingClientRect();
     place(layer, { x: canvasPlace.left + window.scrollX, y: canvasPlace.top + window.scrollY,
       width: canvasPlace.width, height: canvasPlace.height });
@@ -169,7 +180,6 @@ function startMirror(canvas, program) {
     });
     arrange(layer, windows);
     for (const [id, element] of elements) if (!element.isConnected) elements.delete(id);
-    fitWidth(state.windows);
 
     // The program moved its focus: the page's follows, unless the page's focus is elsewhere
     // (a link beside the window).
@@ -186,21 +196,41 @@ function startMirror(canvas, program) {
     }
   }
 
-  // A screen narrower than the windows (a phone, a tablet upright) shows the page scaled to fit
-  // them; wider screens show it at its designed size.
-  function fitWidth(windows) {
-    const width = Math.max(...windows.map((window) => window.frame.x + window.frame.width));
-    const viewport = document.querySelector('meta[name=viewport]');
-    const content = screen.width < width ? `width=${width}, user-scalable=0`
-      : 'width=device-width, user-scalable=0';
-    if (viewport.content !== content) viewport.content = content;
-  }
-
   // A tap or click on the window beside the fields: the page's field lets go of the focus, so that
   // a tablet puts its keyboard away, and keys reach the window through its canvas again.
-  canvas.addEventListener('pointerdown', () => {
+  function letGo() {
     if (layer.contains(document.activeElement)) canvas.focus({ preventScroll: true });
-  });
+  }
+  canvas.addEventListener('pointerdown', letGo);
+
+  // Qt's browser platform (Qt 6.4) places the mouse wrongly on a window it scales to fit a touch
+  // screen, a finger rightly: there a mouse's or touchpad's presses on the canvas reach the window
+  // as a finger's.
+  let scaled = false;
+  let pressed = false;
+  function asTouch(event, type) {
+    const touch = new Touch({ identifier: 1, target: canvas, clientX: event.clientX, clientY: event.clientY,
+      screenX: event.screenX, screenY: event.screenY, pageX: event.pageX, pageY: event.pageY });
+    const down = type === 'touchend' ? [] : [touch];
+    canvas.dispatchEvent(new TouchEvent(type, { touches: down, targetTouches: down, changedTouches: [touch],
+      bubbles: true, cancelable: true, ctrlKey: event.ctrlKey, shiftKey: event.shiftKey, altKey: event.altKey,
+      metaKey: event.metaKey }));
+  }
+  for (const [pointer, touch] of [['pointerdown', 'touchstart'], ['pointermove', 'touchmove'], ['pointerup', 'touchend']]) {
+    window.addEventListener(pointer, (event) => {
+      if (!scaled || event.pointerType !== 'mouse' || (event.target !== canvas && !pressed)) return;
+      event.stopPropagation();
+      if (pointer === 'pointerdown') {
+        if (event.button !== 0) return;
+        pressed = true;
+        letGo();
+      } else if (!pressed) {
+        return;
+      }
+      if (pointer === 'pointerup') pressed = false;
+      asTouch(event, touch);
+    }, true);
+  }
   window.addEventListener('programcontrols', (event) => mirror(JSON.parse(event.detail)));
   // Each piece of news as an element of its own, so that the same news twice is spoken twice.
   window.addEventListener('programnews', (event) => {

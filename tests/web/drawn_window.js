@@ -7,9 +7,9 @@
 const assert = require('node:assert/strict');
 const { spawnSync } = require('node:child_process');
 
-// The browser platform draws the window at the top-left of the page with a frame of its own: a
-// border of 4 pixels and a title bar of 18 within it. Places below are within the client area.
-const client = { left: 4, top: 26, width: 428, height: 282 };
+// With a mouse, the page shows the window at its designed size at the top-left of the page,
+// without a frame (on touch screens it is scaled: window_place.js). Places below are within it.
+const client = { left: 0, top: 0, width: 428, height: 282 };
 const controls = {
   start: { left: 344, top: 64, width: 75, height: 25 },
   check: { left: 344, top: 96, width: 75, height: 25 },
@@ -43,14 +43,19 @@ function rgbAt(image, x, y) {
 
 // How many pixels of a control (in the client area) are clearly red.
 function redPixels(image, control) {
+  return redPixelsWithin(image, { ...control, left: client.left + control.left, top: client.top + control.top });
+}
+
+// How many pixels of a rectangle of the image are clearly red.
+function redPixelsWithin(image, rectangle) {
   let count = 0;
-  for (let y = control.top; y < control.top + control.height; y++) {
-    for (let x = control.left; x < control.left + control.width; x++) {
-      const [r, g, b] = rgbAt(image, client.left + x, client.top + y);
+  for (let y = Math.round(rectangle.top); y < rectangle.top + rectangle.height; y++) {
+    for (let x = Math.round(rectangle.left); x < rectangle.left + rectangle.width; x++) {
+      const [r, g, b] = rgbAt(image, x, y);
       if (r > 200 && g < 80 && b < 80) count++;
     }
   }
   return count;
 }
 
-module.exports = { client, controls, middleOf, pixels, decode, rgbAt, redPixels };
+module.exports = { client, controls, middleOf, pixels, decode, rgbAt, redPixels, redPixelsWithin };

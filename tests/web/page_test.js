@@ -16,8 +16,6 @@ const pageFolder = process.argv[2];
 const reference = path.join(__dirname, '../window/data/window.png');
 
 const viewport = { width: 800, height: 600 };
-// The close button in the title bar of the window, in page coordinates.
-const closeButton = { x: 422, y: 12 };
 
 function encode(image) {
   return spawnSync('convert', ['-size', `${image.width}x${image.height}`, '-depth', '8', 'rgb:-', 'png:-'],
@@ -52,11 +50,9 @@ async function typeInto(page, control, text) {
   await page.keyboard.type(text);
 }
 
-// Whether the window's title bar shows it active: the browser platform draws it blue then, grey
-// while a message box holds the input.
-function windowActive(image) {
-  const [r, g, b] = rgbAt(image, client.left + client.width / 2, client.top / 2);
-  return b > 150 && r < 100;
+// Whether the window has the keyboard: the page's focus is on the element over one of its controls.
+function windowActive(page) {
+  return page.evaluate(() => document.querySelector('#mirror [role=group]')?.contains(document.activeElement));
 }
 
 // The middle of the page, where message boxes are centred, as it looks now.
@@ -129,9 +125,9 @@ async function play(page, url, pageErrors) {
   await click(page, controls.check);
   await waitFor('message box', async () => (await middle(page)).join() !== withoutBox.join(), 10);
   await page.keyboard.press('Enter');
-  // The window takes the input back: its title bar turns active again, with no click needed.
+  // The window takes the keyboard back, with no click needed.
   await waitFor('message box closed', async () => (await middle(page)).join() === withoutBox.join(), 10);
-  await waitFor('window active again', async () => windowActive(await pixels(page)), 10);
+  await waitFor('window active again', () => windowActive(page), 10);
   await typeInto(page, controls.numerator, '1');
   await typeInto(page, controls.denominator, '1');
   await click(page, controls.check);
@@ -141,11 +137,9 @@ async function play(page, url, pageErrors) {
   await click(page, controls.quit);
   await ended(page);
 
-  // Reloading starts the drill again; the close button in the window's title bar ends it as well.
+  // Reloading starts the drill again. The page shows no title bar with a close button.
   await page.reload();
   await designedWindow(page);
-  await page.mouse.click(closeButton.x, closeButton.y);
-  await ended(page);
 
   assert.deepEqual(pageErrors, [], 'errors thrown in the page');
   assert.deepEqual(consoleErrors, [], 'errors on the console');

@@ -10,8 +10,9 @@
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const { waitFor, withPage } = require('./browser');
-const { controls, middleOf, pixels, redPixels } = require('./drawn_window');
+const { pixels, redPixelsWithin } = require('./drawn_window');
 const { recordProgram, fieldText } = require('./page_state');
+const { controlPlace, controlMiddle, pointOfWindow } = require('./window_place');
 
 const pageFolder = process.argv[2];
 
@@ -45,15 +46,17 @@ function focusedElement(page) {
 // Taps a field and types into it as an on-screen keyboard does: the text inserted whole, then
 // one letter taken back with the keyboard's Backspace.
 async function typeByTouch(page, session, field, text) {
-  await page.touchscreen.tap(middleOf(controls[field]).x, middleOf(controls[field]).y);
+  await tap(page, field);
   assert.deepEqual(await focusedElement(page), { tag: 'INPUT', type: 'text', inputMode: 'numeric', inDocument: true },
     `the element a tap on the ${field} focuses`);
   await session.send('Input.insertText', { text: `${text}7` });
   await page.keyboard.press('Backspace');
 }
 
-async function tap(page, control) {
-  await page.touchscreen.tap(middleOf(controls[control]).x, middleOf(controls[control]).y);
+// A tap on the middle of the control of that accessible name, where the page draws it.
+async function tap(page, name) {
+  const { x, y } = await controlMiddle(page, name);
+  await page.touchscreen.tap(x, y);
 }
 
 async function textComes(page, field, text) {
@@ -67,7 +70,7 @@ async function playByTouch(page, url, device) {
   await waitFor('the window', async () => (await fieldText(page, 'Punkte')) !== undefined, 60);
 
   // One tap on "Start", one exercise.
-  await tap(page, 'start');
+  await tap(page, 'Start');
   await textComes(page, 'Ergebnis', '');
   await waitFor('"Prüfen" enabled', () => page.evaluate(() => window.programState.windows[0].controls
     .some((control) => control.name === 'Prüfen' && control.enabled)), 10);
@@ -75,31 +78,32 @@ async function playByTouch(page, url, device) {
     'exercises after one tap');
 
   // A wrong answer: "FALSCH" in red.
-  await typeByTouch(page, session, 'numerator', '1');
+  await typeByTouch(page, session, 'Zähler deiner Antwort', '1');
   await textComes(page, 'Zähler deiner Antwort', '1');
-  await typeByTouch(page, session, 'denominator', '1');
+  await typeByTouch(page, session, 'Nenner deiner Antwort', '1');
   await textComes(page, 'Nenner deiner Antwort', '1');
-  await tap(page, 'check');
+  await tap(page, 'Prüfen');
   await textComes(page, 'Ergebnis', 'FALSCH');
-  await waitFor('red verdict', async () => redPixels(await pixels(page), controls.verdict) > 20, 10);
+  const verdict = await controlPlace(page, 'Ergebnis');
+  await waitFor('red verdict', async () => redPixelsWithin(await pixels(page), verdict) > 20, 10);
 
   // The next exercise, answered right: a point.
-  await tap(page, 'start');
+  await tap(page, 'Neue Aufgabe');
   await textComes(page, 'Ergebnis', '');
   const [whole, numerator, denominator] = await Promise.all(
     ['Ganze Zahl', 'Zähler der Aufgabe', 'Nenner der Aufgabe'].map(async (name) => Number(await fieldText(page, name))));
-  await typeByTouch(page, session, 'numerator', String(whole * denominator + numerator));
-  await typeByTouch(page, session, 'denominator', String(denominator));
+  await typeByTouch(page, session, 'Zähler deiner Antwort', String(whole * denominator + numerator));
+  await typeByTouch(page, session, 'Nenner deiner Antwort', String(denominator));
   await textComes(page, 'Nenner deiner Antwort', String(denominator));
-  await tap(page, 'check');
+  await tap(page, 'Prüfen');
   await textComes(page, 'Ergebnis', 'Richtig');
   await textComes(page, 'Punkte', '1');
 
   // A word for a number: the box, and its "OK" tapped.
-  await tap(page, 'start');
+  await tap(page, 'Neue Aufgabe');
   await textComes(page, 'Ergebnis', '');
-  await typeByTouch(page, session, 'numerator', 'zwei');
-  await tap(page, 'check');
+  await typeByTouch(page, session, 'Zähler deiner Antwort', 'zwei');
+  await tap(page, 'Prüfen');
   const boxButton = () => page.evaluate(() => {
     const ok = document.querySelector('#mirror [role=alertdialog] button');
     if (!ok) return null;
@@ -112,8 +116,9 @@ async function playByTouch(page, url, device) {
   await waitFor('the message box closed', async () => (await boxButton()) === null, 10);
 
   // A tap beside the fields puts the keyboard away: no text input keeps the focus.
-  await typeByTouch(page, session, 'numerator', '5');
-  await page.touchscreen.tap(60, 280);
+  await typeByTouch(page, session, 'Zähler deiner Antwort', '5');
+  const beside = await pointOfWindow(page, 60, 254);
+  await page.touchscreen.tap(beside.x, beside.y);
   await waitFor('the field let go', async () => (await focusedElement(page)).tag !== 'INPUT', 10);
 }
 

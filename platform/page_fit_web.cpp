@@ -1,0 +1,119 @@
+// SPDX-FileCopyrightText: 2026 The Bruchtrainer developers
+// SPDX-License-Identifier: MIT
+#include "page_fit.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QScreen>
+#include <QWindow>
+#include <QtGui/private/qhighdpiscaling_p.h>
+#include <qpa/qplatformscreen.h>
+
+#include <emscripten/val.h>
+
+#include <algorithm>
+#include <cmath>
+
+// The page is the app: its canvas is Qt's screen, in the page's (CSS) pixels.
+//
+// On a touch screen (a tablet, a phone, a touch Chromebook: any pointer of the device is coarse)
+// the window fills the canvas as an app does: scaled as a whole to the largest size that fits,
+// with its designed layout and proportions, centred. It is scaled through Qt's scale factor of the
+// screen, so Qt draws it at that size, as sharp as at its designed size; the factor follows every
+// change of the canvas's size (rotation, a resized browser window).
+//
+// With a mouse only (a desktop browser), the window keeps its designed size at the top-left
+// corner; the browser's zoom enlarges it, drawn sharp by Qt at the zoom's pixel ratio.
+
+namespace {
+
+bool TouchScreen()
+{
+    using emscripten::val;
+    return val::global("window").call<val>("matchMedia", val("(any-pointer: coarse)"))["matches"].as<bool>();
+}
+
+// Qt 6.4 leaves parts of a widget undrawn where it draws at fewer device pixels than the widget
+// has pixels. A window scaled down on a screen of one device pixel per page pixel (a phone
+// narrower than the window) is drawn at twice the device pixels or more instead, and the browser
+// shrinks the canvas to its place: the browser platform takes the page's pixel ratio as told.
+void DrawAtWholeDevicePixels(qreal scale)
+{
+    using emscripten::val;
+    static const double screenRatio = val::global("window")["devicePixelRatio"].as<double>();
+    const double ratio = scale * screenRatio < 1 ? screenRatio * std::ceil(1 / (scale * screenRatio)) : screenRatio;
+    if (val::global("window")["devicePixelRatio"].as<double>() == ratio)
+        return;
+    val told = val::object();
+    told.set("value", ratio);
+    told.set("configurable", true);
+    val::global("Object").call<void>("defineProperty", val::global("window"), val("devicePixelRatio"), told);
+    val::module_property("qtResizeAllScreens")(val::null());
+}
+
+class TPageFit : public QObject {
+public:
+    explicit TPageFit(QWidget* mainWindow)
+        : QObject(mainWindow), MainWindow(mainWindow), Designed(mainWindow->size())
+    {
+        QScreen* screen = mainWindow->screen();
+        connect(screen, &QScreen::geometryChanged, this, &TPageFit::Fit);
+        // A window opened later (a message box) is placed once it has its size.
+        qApp->installEventFilter(this);
+    }
+
+    void Fit()
+    {
+        QScreen* screen = MainWindow->screen();
+        const bool touch = TouchScreen();
+        const QSizeF canvas = screen->handle()->geometry().size();
+        const qreal scale = touch ? std::min(canvas.width() / Designed.width(), canvas.height() / Designed.height())
+                                  : 1;
+        if (scale <= 0)
+            return;
+        DrawAtWholeDevicePixels(scale);
+        // Also when the factor is unchanged: the screen's geometry may have come from a change
+        // of the canvas reported under the factor before.
+        QHighDpiScaling::setScreenFactor(screen, scale);
+        const QRect area = screen->geometry();
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (!window->isVisible() || !window->windowHandle())
+                continue;
+            // The widget's own size is the designed one: the factor changed only its QWindow's.
+            const QSize size = window == MainWindow ? Designed : window->size();
+            const QMargins frame = window->windowHandle()->frameMargins();
+            QPoint place = area.topLeft();
+            if (touch || window != MainWindow)
+                place += QPoint((area.width() - size.width() - frame.left() - frame.right()) / 2,
+                                (area.height() - size.height() - frame.top() - frame.bottom()) / 2);
+            // Through the QWindow, whose geometry the factor changed; the widget follows it.
+            window->windowHandle()->setGeometry(QRect(place + QPoint(frame.left(), frame.top()), size));
+            window->update();
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && object->isWidgetType() && static_cast<QWidget*>(object)->isWindow())
+            QMetaObject::invokeMethod(this, &TPageFit::Fit, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    QPointer<QWidget> MainWindow;
+    const QSize Designed;
+};
+
+} // namespace
+
+void ShowFittedToPage(QWidget* mainWindow)
+{
+    // The page is no desktop: no title bar with a logo, a maximise and a close button. The
+    // window's caption is the page's title, and "Beenden" ends the drill. (The browser platform
+    // draws a title bar for any window with a title hint, which Qt adds unless told to customise.)
+    mainWindow->setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::CustomizeWindowHint);
+    auto* fit = new TPageFit(mainWindow);
+    fit->Fit();
+    mainWindow->showNormal();
+}
