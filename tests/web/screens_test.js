@@ -13,7 +13,7 @@
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const { waitFor, withPage } = require('./browser');
-const { recordProgram, fieldText } = require('./page_state');
+const { recordProgram, fieldText, newExercise } = require('./page_state');
 const { compareWithDesign } = require('./like_the_design');
 const { designed, controlMiddle } = require('./window_place');
 
@@ -105,11 +105,9 @@ async function textComes(page, field, text) {
   await waitFor(`"${text}" in the field ${field}`, async () => (await fieldText(page, field)) === text, 10);
 }
 
-// A right answer by touch, typed as an on-screen keyboard types it: a point.
-async function answerRight(page) {
+// A right answer to the exercise by touch, typed as an on-screen keyboard types it: a point.
+async function answerRight(page, { whole, numerator, denominator }) {
   const session = await page.createCDPSession();
-  const [whole, numerator, denominator] = await Promise.all(
-    ['Ganze Zahl', 'Zähler der Aufgabe', 'Nenner der Aufgabe'].map(async (name) => Number(await fieldText(page, name))));
   for (const [field, text] of [['Zähler deiner Antwort', String(whole * denominator + numerator)],
     ['Nenner deiner Antwort', String(denominator)]]) {
     await tap(page, field);
@@ -127,13 +125,10 @@ async function answerRight(page) {
 async function turned(page, url, screen) {
   await show(page, url, screen);
   await fitted(page, screen);
-  await tap(page, 'Start');
-  await waitFor('an exercise', async () => (await fieldText(page, 'Ganze Zahl')) !== '', 10);
-  await answerRight(page);
+  // The fields are read once the program has told the page the whole exercise it announced.
+  await answerRight(page, await newExercise(page, () => tap(page, 'Start')));
   await textComes(page, 'Punkte', '1');
-  await tap(page, 'Neue Aufgabe');
-  await textComes(page, 'Ergebnis', '');
-  const exercise = await Promise.all(['Ganze Zahl', 'Zähler der Aufgabe', 'Nenner der Aufgabe'].map((name) => fieldText(page, name)));
+  const exercise = await newExercise(page, () => tap(page, 'Neue Aufgabe'));
 
   const across = { ...screen, name: `${screen.name}, turned`, width: screen.height, height: screen.width };
   await page.setViewport({ width: across.width, height: across.height, deviceScaleFactor: across.ratio,
@@ -141,8 +136,8 @@ async function turned(page, url, screen) {
   await fitted(page, across);
   assert.equal(await fieldText(page, 'Punkte'), '1', 'the points after turning');
   assert.deepEqual(await Promise.all(['Ganze Zahl', 'Zähler der Aufgabe', 'Nenner der Aufgabe'].map((name) => fieldText(page, name))),
-    exercise, 'the exercise after turning');
-  await answerRight(page);
+    [exercise.whole, exercise.numerator, exercise.denominator].map(String), 'the exercise after turning');
+  await answerRight(page, exercise);
   await textComes(page, 'Punkte', '2');
 }
 
