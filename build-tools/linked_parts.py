@@ -8,8 +8,8 @@ Each archive member and object file the map names is traced to where it came fro
 - Qt's, by the record of provenance kept beside the cached Qt (provenance_record.py), to the
   source file it was compiled from, its SPDX licence and the qt_attribution.json of the bundled
   library it belongs to;
-- everything else, by the Debian package that installed it (or, for a toolchain that builds its
-  runtime at first use, the package named for that folder), with the package's copyright file.
+- everything else, by the Debian package that installed it (the compilers' runtimes: MinGW-w64's,
+  and Emscripten's, which Debian ships prebuilt), with the package's copyright file.
 A linked file that none of these explains, and a licence whose text is missing, stop the
 collection: nothing ships without its notice.
 """
@@ -194,17 +194,11 @@ def licence_ids(expressions):
             if token not in ("OR", "AND", "WITH") and not token.startswith("LicenseRef-")}
 
 
-def debian_packages(paths, runtimes):
+def debian_packages(paths):
     """The Debian package each path comes from, asking dpkg once for all of them."""
-    packages, asked = {}, []
-    for path in paths:
-        package = next((package for folder, package in runtimes if inside(path, folder)), None)
-        if package:
-            packages[path] = package
-        else:
-            asked.append(path)
-    if asked:
-        result = subprocess.run(["dpkg-query", "--search", *asked], capture_output=True, text=True)
+    packages = {}
+    if paths:
+        result = subprocess.run(["dpkg-query", "--search", *paths], capture_output=True, text=True)
         for line in result.stdout.splitlines():
             names, _, path = line.partition(": ")
             packages[path] = names.split(",")[0].split(":")[0].strip()
@@ -234,9 +228,9 @@ def common_licences(packages):
     return texts
 
 
-def collect(link_map, build_dir, qt_prefix, runtimes, qt_files):
-    """The LinkedParts of the link LINK_MAP describes. RUNTIMES are (folder, Debian package) for
-    archives a toolchain built; QT_FILES ship beside the program under their own SPDX licences.
+def collect(link_map, build_dir, qt_prefix, qt_files):
+    """The LinkedParts of the link LINK_MAP describes. QT_FILES ship beside the program under their
+    own SPDX licences.
     Raises Unexplained with every part that has no notice, one a line."""
     qt = QtRecord(qt_prefix)
     modules = {}    # Qt module -> SPDX expressions
@@ -272,7 +266,7 @@ def collect(link_map, build_dir, qt_prefix, runtimes, qt_files):
                  for (folder, _), entry in sorted(bundled.items(), key=lambda item: item[1]["Name"].lower())]
     licences = {licence_id: attempt(errors, qt.licence_text, licence_id)
                 for licence_id in sorted(licence_ids(set().union(*modules.values())))}
-    names = attempt(errors, debian_packages, sorted(elsewhere), runtimes) or set()
+    names = attempt(errors, debian_packages, sorted(elsewhere)) or set()
     packages = [debian_package(name) for name in sorted(names)]
     common = attempt(errors, common_licences, packages)
     versions = attempt(errors, qt.version), attempt(errors, qt.debian_version)

@@ -3,15 +3,14 @@
 # The notices of a program linked statically against a cached Qt (scripts/lib/cached-qt.sh):
 # written after each link from the linker's map, so they name exactly what the program carries.
 #
-# add_notices(TARGET OUTPUT REBUILD_COMMAND [BOM] [RUNTIME FOLDER=PACKAGE...] [QT_FILES FILE...])
+# add_notices(TARGET OUTPUT REBUILD_COMMAND [BOM] [QT_FILES FILE...])
 #   writes OUTPUT for TARGET; REBUILD_COMMAND is the command that rebuilds it against another Qt;
-#   BOM begins the file with a byte order mark, as Windows' editors and installers expect; an
-#   archive below a RUNTIME folder comes from that Debian package; QT_FILES ship beside the
-#   program and are named under their own licences.
+#   BOM begins the file with a byte order mark, as Windows' editors and installers expect;
+#   QT_FILES ship beside the program and are named under their own licences.
 find_program(NOTICES_PYTHON python3 REQUIRED)
 
 function(add_notices target output rebuild_command)
-  cmake_parse_arguments(PARSE_ARGV 3 arg "BOM" "" "RUNTIME;QT_FILES")
+  cmake_parse_arguments(PARSE_ARGV 3 arg "BOM" "" "QT_FILES")
   set(map ${CMAKE_CURRENT_BINARY_DIR}/${target}.map)
   if(EMSCRIPTEN)
     # Emscripten's compiler passes no map option on to its linker, but its trace: each file the
@@ -25,9 +24,6 @@ function(add_notices target output rebuild_command)
   if(arg_BOM)
     list(APPEND options --bom)
   endif()
-  foreach(runtime IN LISTS arg_RUNTIME)
-    list(APPEND options --runtime ${runtime})
-  endforeach()
   foreach(file IN LISTS arg_QT_FILES)
     list(APPEND options --qt-file ${file})
   endforeach()

@@ -86,8 +86,6 @@ def main():
     parser.add_argument("--qt-prefix", required=True)
     parser.add_argument("--program-licence", required=True, help="the program's licence text")
     parser.add_argument("--faces", required=True, help="the faces' copyright file (DEP-5)")
-    parser.add_argument("--runtime", action="append", default=[], metavar="FOLDER=PACKAGE",
-                        help="archives below FOLDER come from the Debian package PACKAGE")
     parser.add_argument("--qt-file", action="append", default=[],
                         help="a file of Qt's that ships beside the program, under its own SPDX licence")
     parser.add_argument("--rebuild-command", required=True)
@@ -95,8 +93,7 @@ def main():
     args = parser.parse_args()
 
     try:
-        parts = linked_parts.collect(args.link_map, args.build_dir, args.qt_prefix,
-                                     [item.split("=", 1) for item in args.runtime], args.qt_file)
+        parts = linked_parts.collect(args.link_map, args.build_dir, args.qt_prefix, args.qt_file)
     except linked_parts.Unexplained as error:
         sys.exit("write_notices: linked without a notice:\n  " + str(error).replace("\n", "\n  "))
     text = render(parts, args.version, args.program_licence, args.faces, args.rebuild_command)
