@@ -3,8 +3,8 @@
 // A first visit to each page, alternately, in headless Chromium with a fresh profile and a network
 // of 10 Mbit/s both ways and 40 ms latency (Chromium's network emulation), served compressed as
 // the README serves it: the bytes that crossed the network until the window was drawn, and the
-// time from the start of the navigation to the first screenshot that shows the window's active
-// title bar. Prints one JSON line per visit.
+// time from the start of the navigation to the first screenshot that shows the window's face at its
+// top-left corner. Prints one JSON line per visit.
 // Usage: node load.js RUNS NAME=FOLDER/PAGE.html ...
 'use strict';
 
@@ -16,16 +16,17 @@ const { startBrowser, startServer, stop, stopBrowser, waitFor } = require('../..
 
 const [runs, ...pages] = process.argv.slice(2);
 
-// Blue, as the browser platform draws an active window's title bar, in the middle of it.
-async function titleBarShown(page) {
-  const png = await page.screenshot({ type: 'png', clip: { x: 300, y: 12, width: 1, height: 1 } });
+// The light grey of a window's face, where before there was the page's white or the dark grey the
+// browser platform fills its screen with: both windows show it at their top-left corner, without
+// a frame, once drawn.
+async function windowShown(page) {
+  const png = await page.screenshot({ type: 'png', clip: { x: 2, y: 2, width: 1, height: 1 } });
   // One pixel: its one row, after the row's filter byte, in the PNG's data chunks.
   const chunks = [];
   for (let at = 8; at < png.length; at += 12 + png.readUInt32BE(at)) {
     if (png.toString('latin1', at + 4, at + 8) === 'IDAT') chunks.push(png.subarray(at + 8, at + 8 + png.readUInt32BE(at)));
   }
-  const [red, , blue] = zlib.inflateSync(Buffer.concat(chunks)).subarray(1);
-  return blue > 150 && red < 100;
+  return [...zlib.inflateSync(Buffer.concat(chunks)).subarray(1, 4)].every((value) => value > 200 && value < 250);
 }
 
 async function visit(url) {
@@ -43,7 +44,7 @@ async function visit(url) {
     session.on('Network.loadingFinished', (event) => { bytes += event.encodedDataLength; });
     const started = Date.now();
     await page.goto(url, { waitUntil: 'domcontentloaded' });
-    await waitFor('the window', () => titleBarShown(page), 120);
+    await waitFor('the window', () => windowShown(page), 120);
     return { seconds: (Date.now() - started) / 1000, megabytes: bytes / 1e6 };
   } finally {
     if (browser) await stopBrowser(browser);
