@@ -7,6 +7,8 @@
 // end with it. Both are stopped with stopGroup (processes.js).
 'use strict';
 
+const fs = require('node:fs');
+const path = require('node:path');
 const { startProgram } = require('./processes');
 
 // A virtual screen; resolves to { pid, display } once it takes clients.
@@ -24,4 +26,13 @@ async function startSessionBus(folder, env) {
   return { pid: bus.pid, address: bus.ready };
 }
 
-module.exports = { startDisplay, startSessionBus };
+// The session bus for browsers on the virtual screen: its services (the accessibility bus) keep
+// their sockets and settings in a folder of its own inside scratch.
+async function startBrowsersBus(scratch) {
+  const session = path.join(scratch, 'session');
+  fs.mkdirSync(session, { mode: 0o700 });
+  return startSessionBus(session, { ...process.env, HOME: session, XDG_RUNTIME_DIR: session,
+    XDG_CONFIG_HOME: session, XDG_CACHE_HOME: session, XDG_DATA_HOME: session });
+}
+
+module.exports = { startDisplay, startSessionBus, startBrowsersBus };

@@ -15,9 +15,9 @@ const os = require('node:os');
 const path = require('node:path');
 const { isDeepStrictEqual } = require('node:util');
 const { startServer, stop, withPage } = require('./browser');
-const { startDisplay, startSessionBus } = require('./display');
+const { startDisplay, startBrowsersBus } = require('./display');
 const { decode, rgbAt } = require('./drawn_window');
-const { startFirefox, startWebKit } = require('./other_engines');
+const { pressKey, startFirefox, startWebKit } = require('./other_engines');
 const { recordProgram, newExercise } = require('./page_state');
 const { stopGroup, waitFor } = require('./processes');
 
@@ -148,11 +148,7 @@ function chromium(page, touch) {
     evaluate: (fn, ...args) => page.evaluate(fn, ...args),
     click: (x, y) => (touch ? page.touchscreen.tap(x, y) : page.mouse.click(x, y)),
     type: (text) => page.keyboard.type(text),
-    press: async (key, modifier) => {
-      if (modifier) await page.keyboard.down(modifier);
-      await page.keyboard.press(key);
-      if (modifier) await page.keyboard.up(modifier);
-    },
+    press: (key, modifier) => pressKey(page.keyboard, key, modifier),
     screenshot: () => page.screenshot({ type: 'png' }),
   };
 }
@@ -200,10 +196,7 @@ async function inOtherEngines() {
   try {
     server = await startServer(pageFolder);
     display = await startDisplay();
-    const session = path.join(scratch, 'session');
-    fs.mkdirSync(session, { mode: 0o700 });
-    bus = await startSessionBus(session, { ...process.env, HOME: session, XDG_RUNTIME_DIR: session,
-      XDG_CONFIG_HOME: session, XDG_CACHE_HOME: session, XDG_DATA_HOME: session });
+    bus = await startBrowsersBus(scratch);
     for (const start of [startFirefox, startWebKit]) {
       const browser = await start(path.join(scratch, start.name), display.display, bus.address);
       try {

@@ -25,6 +25,13 @@ function environment(scratch, display, bus) {
 
 // Firefox ESR with the preferences given, as { engine, stop, ... } with the calls of a round.
 // goto() listens to the program once the page has loaded (page_state.js).
+// A key (puppeteer's names) on a puppeteer keyboard, with a modifier held if given.
+async function pressKey(keyboard, key, modifier) {
+  if (modifier) await keyboard.down(modifier);
+  await keyboard.press(key);
+  if (modifier) await keyboard.up(modifier);
+}
+
 async function startFirefox(scratch, display, bus, preferences = {}) {
   const browser = await puppeteer.launch({
     browser: 'firefox',
@@ -46,12 +53,7 @@ async function startFirefox(scratch, display, bus, preferences = {}) {
       evaluate: (fn, ...args) => page.evaluate(fn, ...args),
       click: (x, y) => page.mouse.click(x, y),
       type: (text) => page.keyboard.type(text),
-      // A key (puppeteer's names), with a modifier held if given.
-      press: async (key, modifier) => {
-        if (modifier) await page.keyboard.down(modifier);
-        await page.keyboard.press(key);
-        if (modifier) await page.keyboard.up(modifier);
-      },
+      press: (key, modifier) => pressKey(page.keyboard, key, modifier),
       screenshot: () => page.screenshot({ type: 'png' }),
       stop,
     };
@@ -111,4 +113,4 @@ async function startWebKit(scratch, display, bus) {
   }
 }
 
-module.exports = { startFirefox, startWebKit };
+module.exports = { pressKey, startFirefox, startWebKit };

@@ -11,7 +11,7 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const { startServer, stop } = require('./browser');
-const { startDisplay, startSessionBus } = require('./display');
+const { startDisplay, startBrowsersBus } = require('./display');
 const { controls, middleOf } = require('./drawn_window');
 const { startFirefox, startWebKit } = require('./other_engines');
 const { fieldText, newExercise } = require('./page_state');
@@ -97,11 +97,7 @@ async function main() {
   try {
     server = await startServer(pageFolder);
     display = await startDisplay();
-    // The bus's services (the accessibility bus) keep their sockets and settings in its folder.
-    const session = path.join(scratch, 'session');
-    fs.mkdirSync(session, { mode: 0o700 });
-    bus = await startSessionBus(session, { ...process.env, HOME: session, XDG_RUNTIME_DIR: session,
-      XDG_CONFIG_HOME: session, XDG_CACHE_HOME: session, XDG_DATA_HOME: session });
+    bus = await startBrowsersBus(scratch);
     const on = (folder) => [path.join(scratch, folder), display.display, bus.address];
     await tried(() => startFirefox(...on('firefox')), (browser) => round(browser, server.url));
     console.log('Firefox ESR: a round works');
