@@ -17,7 +17,8 @@
 repo_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 . "$repo_root/scripts/lib/debian-source.sh"
 . "$repo_root/scripts/lib/qt-options.sh"
-. "$repo_root/scripts/lib/cache-folder.sh"
+# Outside the checkout, shared by every clone of the user.
+bruchtrainer_cache=${XDG_CACHE_HOME:-$HOME/.cache}/bruchtrainer
 qt_provenance=$repo_root/build-tools/qt_provenance.py
 
 cached_qt() {
