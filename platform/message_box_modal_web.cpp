@@ -23,7 +23,9 @@ void ShowModal(QMessageBox& box)
              screen.y() + (screen.height() - frame.height()) / 2);
     // The page's screen reader learns of the box only from the page.
     AnnounceNews(box.text());
-    box.exec();
+    // Called by name, not through the table of virtual functions: so the call from the handler
+    // down to the wait is one the build's check of the asyncify list can follow.
+    box.QDialog::exec();
 
     // The browser platform activates no window when the box closes: the keyboard would go
     // nowhere, and the next click would serve only to activate the window.

@@ -41,8 +41,9 @@ for extra in "$@"; do
         # the page's icons; the browsers the window tests and the page are tried in: Chromium,
         # Firefox ESR and WebKitGTK (its MiniBrowser with its WebDriver), the last two on Xvfb
         librsvg2-bin chromium firefox-esr webkit2gtk-driver xvfb
-        # the page's compressed copies
-        python3-brotli
+        # the page's compressed copies; the check of the program's asyncify list reads it with
+        # binaryen's disassembler
+        python3-brotli binaryen
         # the Orca page test finds Orca, on a terminal of its own, by its parent's process id
         procps
       )
