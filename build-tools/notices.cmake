@@ -29,7 +29,8 @@ function(add_notices target output rebuild_command)
   endforeach()
   set(script ${BUILD_TOOLS}/write_notices.py)
   set(modules ${BUILD_TOOLS}/linked_parts.py ${BUILD_TOOLS}/provenance_record.py)
-  set(command ${NOTICES_PYTHON} ${script} --output ${output} --version ${PROJECT_VERSION}
+  # -B: the writer's modules lie in the source tree, which no build writes into.
+  set(command ${NOTICES_PYTHON} -B ${script} --output ${output} --version ${PROJECT_VERSION}
       --link-map ${map} --build-dir ${CMAKE_BINARY_DIR} --qt-prefix ${QT6_INSTALL_PREFIX}
       --program-licence ${PROJECT_SOURCE_DIR}/LICENSE --faces ${PROJECT_SOURCE_DIR}/data/copyright
       --rebuild-command ${rebuild_command} ${options})

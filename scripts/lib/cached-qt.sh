@@ -19,6 +19,7 @@ repo_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 . "$repo_root/scripts/lib/qt-options.sh"
 # Outside the checkout, shared by every clone of the user.
 bruchtrainer_cache=${XDG_CACHE_HOME:-$HOME/.cache}/bruchtrainer
+# Run with python3 -B: it lies in the checkout, which no build writes into.
 qt_provenance=$repo_root/build-tools/qt_provenance.py
 
 cached_qt() {
@@ -58,7 +59,7 @@ cached_qt() {
         "$work/src/source/configure" -prefix "$prefix" "$@" &&
         cmake --build . --parallel "$(nproc)" &&
         cmake --install . &&
-        python3 "$qt_provenance" "$work/src/source" "$work/build" "$prefix") >&2; then
+        python3 -B "$qt_provenance" "$work/src/source" "$work/build" "$prefix") >&2; then
     echo "Qt for $target: the build failed; see $work" >&2
     return 1
   fi
