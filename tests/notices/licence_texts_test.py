@@ -80,7 +80,7 @@ def main():
         write(os.path.join(scratch, "copyright"), "Files: faces\n")
         notices = os.path.join(scratch, "Lizenzen.txt")
         result = subprocess.run(
-            [sys.executable, writer, "--output", notices, "--version", "1.0.0", "--link-map", link_map,
+            [sys.executable, "-B", writer, "--output", notices, "--version", "1.0.0", "--link-map", link_map,
              "--build-dir", os.path.join(scratch, "build"), "--qt-prefix", prefix,
              "--program-licence", os.path.join(scratch, "LICENSE"), "--faces", os.path.join(scratch, "copyright"),
              "--rebuild-command", "rebuild"], capture_output=True, text=True)
