@@ -10,16 +10,12 @@
 // Usage: node field_editing_test.js PAGE_FOLDER
 'use strict';
 
-const fs = require('node:fs');
-const os = require('node:os');
-const path = require('node:path');
 const { isDeepStrictEqual } = require('node:util');
-const { startServer, stop, withPage } = require('./browser');
-const { startDisplay, startBrowsersBus } = require('./display');
+const { withPage } = require('./browser');
 const { decode, rgbAt } = require('./drawn_window');
-const { pressKey, startFirefox, startWebKit } = require('./other_engines');
+const { pressKey, startFirefox, startWebKit, withOtherEngines } = require('./other_engines');
 const { recordProgram, newExercise } = require('./page_state');
-const { stopGroup, waitFor } = require('./processes');
+const { waitFor } = require('./processes');
 
 const pageFolder = process.argv[2];
 const field = 'Zähler deiner Antwort';
@@ -189,18 +185,11 @@ async function inChromium() {
 }
 
 async function inOtherEngines() {
-  const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'bruchtrainer-fields-'));
-  let server;
-  let display;
-  let bus;
-  try {
-    server = await startServer(pageFolder);
-    display = await startDisplay();
-    bus = await startBrowsersBus(scratch);
+  await withOtherEngines(pageFolder, async (on, url) => {
     for (const start of [startFirefox, startWebKit]) {
-      const browser = await start(path.join(scratch, start.name), display.display, bus.address);
+      const browser = await start(...on(start.name));
       try {
-        await edit(browser, server.url);
+        await edit(browser, url);
       } catch (error) {
         throw new Error(`${browser.engine}: ${error.message}`);
       } finally {
@@ -208,12 +197,7 @@ async function inOtherEngines() {
       }
       console.log(`${browser.engine}: the field holds what the learner edits`);
     }
-  } finally {
-    if (bus) await stopGroup(bus.pid);
-    if (display) await stopGroup(display.pid);
-    if (server) stop(server.pid);
-    fs.rmSync(scratch, { recursive: true, force: true });
-  }
+  });
 }
 
 async function main() {

@@ -9,9 +9,11 @@
 
 const { spawn } = require('node:child_process');
 const fs = require('node:fs');
+const os = require('node:os');
 const path = require('node:path');
 const puppeteer = require('puppeteer-core');
-const { freePort } = require('./browser');
+const { freePort, startServer, stop } = require('./browser');
+const { startDisplay, startBrowsersBus } = require('./display');
 const { listenNow } = require('./page_state');
 const { stopGroup, waitFor } = require('./processes');
 
@@ -113,4 +115,26 @@ async function startWebKit(scratch, display, bus) {
   }
 }
 
-module.exports = { pressKey, startFirefox, startWebKit };
+// Runs test(on, url) with what both engines need around them: the page served, a virtual screen,
+// the browsers' session bus and a scratch folder; on(folder) gives the first arguments of
+// startFirefox and startWebKit for a profile in that folder. Everything is stopped afterwards,
+// and scratch is removed only then.
+async function withOtherEngines(pageFolder, test) {
+  const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'bruchtrainer-engines-'));
+  let server;
+  let display;
+  let bus;
+  try {
+    server = await startServer(pageFolder);
+    display = await startDisplay();
+    bus = await startBrowsersBus(scratch);
+    await test((folder) => [path.join(scratch, folder), display.display, bus.address], server.url);
+  } finally {
+    if (bus) await stopGroup(bus.pid);
+    if (display) await stopGroup(display.pid);
+    if (server) stop(server.pid);
+    fs.rmSync(scratch, { recursive: true, force: true });
+  }
+}
+
+module.exports = { pressKey, startFirefox, startWebKit, withOtherEngines };

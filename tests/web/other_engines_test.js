@@ -8,14 +8,10 @@
 'use strict';
 
 const fs = require('node:fs');
-const os = require('node:os');
-const path = require('node:path');
-const { startServer, stop } = require('./browser');
-const { startDisplay, startBrowsersBus } = require('./display');
 const { controls, middleOf } = require('./drawn_window');
-const { startFirefox, startWebKit } = require('./other_engines');
+const { startFirefox, startWebKit, withOtherEngines } = require('./other_engines');
 const { fieldText, newExercise } = require('./page_state');
-const { stopGroup, waitFor } = require('./processes');
+const { waitFor } = require('./processes');
 
 const pageFolder = process.argv[2];
 
@@ -90,28 +86,15 @@ async function tried(start, test) {
 }
 
 async function main() {
-  const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'bruchtrainer-engines-'));
-  let server;
-  let display;
-  let bus;
-  try {
-    server = await startServer(pageFolder);
-    display = await startDisplay();
-    bus = await startBrowsersBus(scratch);
-    const on = (folder) => [path.join(scratch, folder), display.display, bus.address];
-    await tried(() => startFirefox(...on('firefox')), (browser) => round(browser, server.url));
+  await withOtherEngines(pageFolder, async (on, url) => {
+    await tried(() => startFirefox(...on('firefox')), (browser) => round(browser, url));
     console.log('Firefox ESR: a round works');
-    await tried(() => startWebKit(...on('webkit')), (browser) => round(browser, server.url));
+    await tried(() => startWebKit(...on('webkit')), (browser) => round(browser, url));
     console.log('WebKitGTK: a round works');
     await tried(() => startFirefox(...on('without-webgl'), { 'webgl.disabled': true }),
-      (browser) => withoutWebGL(browser, server.url));
+      (browser) => withoutWebGL(browser, url));
     console.log('Firefox with WebGL switched off: the page says why the drill cannot show');
-  } finally {
-    if (bus) await stopGroup(bus.pid);
-    if (display) await stopGroup(display.pid);
-    if (server) stop(server.pid);
-    fs.rmSync(scratch, { recursive: true, force: true });
-  }
+  });
 }
 
 main().catch((error) => {
