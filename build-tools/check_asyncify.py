@@ -72,12 +72,12 @@ def read_names(symbols):
 
 
 def read_list(path):
-    # Binaryen's patterns: '*' stands for any text, everything else for itself.
     with open(path, encoding='utf-8') as lines:
         return [line.strip() for line in lines if line.strip()]
 
 
 def matches(name, pattern):
+    # Binaryen's patterns: '*' stands for any text, everything else for itself ('[' included).
     return fnmatch.fnmatchcase(name, pattern.replace('[', '[[]'))
 
 
