@@ -3,10 +3,11 @@
 // The window on the screens of a school's devices, as Chromium emulates them. On touch screens
 // (tablets, phones, a touch Chromebook) it fills the page as an app does: scaled as a whole to the
 // largest size that fits above the line of the link, centred, and drawn by Qt at that size, like
-// the design and as sharp; on a 10-inch tablet every control is at least 44 pixels high. With a
-// mouse it keeps its designed size at the top-left corner, and the browser's zoom (a pixel ratio
-// of 2) draws it sharp at twice the pixels. Rotating a tablet keeps the round and its points, and
-// taps reach the controls where they are now drawn; a touch Chromebook's touchpad clicks there too.
+// the design and as sharp; on a 10-inch tablet every control, the message box's too, is at least
+// 44 pixels high. With a mouse it keeps its designed size at the top-left corner, and the
+// browser's zoom (a pixel ratio of 2) draws it sharp at twice the pixels. Rotating a tablet keeps
+// the round and its points, and taps reach the controls where they are now drawn; a touch
+// Chromebook's touchpad clicks there too.
 // Usage: node screens_test.js PAGE_FOLDER
 'use strict';
 
@@ -96,6 +97,25 @@ async function fitted(page, screen) {
   return seen;
 }
 
+// The message box's button, where a tap must hit it: the box "Prüfen" opens on empty fields,
+// closed again by a tap on its button.
+async function boxButton(page) {
+  await tap(page, 'Start');
+  await waitFor('an exercise', async () => /\d/.test(await fieldText(page, 'Ganze Zahl') ?? ''), 10);
+  await tap(page, 'Prüfen');
+  const button = () => page.evaluate(() => {
+    const ok = document.querySelector('#mirror [role=alertdialog] button');
+    if (!ok) return null;
+    const { x, y, width, height } = ok.getBoundingClientRect();
+    return { name: ok.textContent, x: x + width / 2, y: y + height / 2, height };
+  });
+  await waitFor('the message box', async () => (await button()) !== null, 10);
+  const ok = await button();
+  await page.touchscreen.tap(ok.x, ok.y);
+  await waitFor('the message box closed', async () => (await button()) === null, 10);
+  return { name: `${ok.name} in the message box`, height: ok.height };
+}
+
 async function tap(page, name) {
   const { x, y } = await controlMiddle(page, name);
   await page.touchscreen.tap(x, y);
@@ -150,7 +170,7 @@ async function main() {
         await show(page, url, screen);
         const seen = await fitted(page, screen);
         if (screen.tablet) {
-          const low = seen.controls.filter((control) => control.height < 44);
+          const low = [...seen.controls, await boxButton(page)].filter((control) => control.height < 44);
           assert.deepEqual(low, [], `controls lower than 44 pixels on the ${screen.name}`);
         }
         if (screen.touchpad) {
