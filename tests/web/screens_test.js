@@ -51,6 +51,9 @@ function layout(page) {
       canvas: { x: canvas.x, y: canvas.y, width: canvas.width, height: canvas.height },
       frame: { ...frame, x: frame.x + canvas.x, y: frame.y + canvas.y },
       scrolls: document.documentElement.scrollWidth > innerWidth || document.documentElement.scrollHeight > innerHeight,
+      // Told with a failure: a page zoomed or scrolled to a focused input shows the window otherwise.
+      zoom: { scale: visualViewport.scale, x: visualViewport.offsetLeft, y: visualViewport.offsetTop },
+      focused: document.activeElement.getAttribute('aria-label') ?? document.activeElement.tagName,
       controls: [...document.querySelectorAll('#mirror [role=group] :is(input, button)')]
         .map((element) => ({ name: element.textContent || element.getAttribute('aria-label'),
           height: element.getBoundingClientRect().height })),
