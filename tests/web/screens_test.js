@@ -16,7 +16,7 @@ const fs = require('node:fs');
 const { waitFor, withPage } = require('./browser');
 const { recordProgram, fieldText, newExercise } = require('./page_state');
 const { compareWithDesign } = require('./like_the_design');
-const { designed, controlMiddle } = require('./window_place');
+const { designed, controlMiddle, messageBoxButton } = require('./window_place');
 
 const pageFolder = process.argv[2];
 
@@ -106,12 +106,7 @@ async function boxButton(page) {
   await tap(page, 'Start');
   await waitFor('an exercise', async () => /\d/.test(await fieldText(page, 'Ganze Zahl') ?? ''), 10);
   await tap(page, 'Prüfen');
-  const button = () => page.evaluate(() => {
-    const ok = document.querySelector('#mirror [role=alertdialog] button');
-    if (!ok) return null;
-    const { x, y, width, height } = ok.getBoundingClientRect();
-    return { name: ok.textContent, x: x + width / 2, y: y + height / 2, height };
-  });
+  const button = () => messageBoxButton(page);
   await waitFor('the message box', async () => (await button()) !== null, 10);
   const ok = await button();
   await page.touchscreen.tap(ok.x, ok.y);

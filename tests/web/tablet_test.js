@@ -12,7 +12,7 @@ const fs = require('node:fs');
 const { waitFor, withPage } = require('./browser');
 const { pixels, redPixelsWithin } = require('./drawn_window');
 const { recordProgram, fieldText } = require('./page_state');
-const { controlPlace, controlMiddle, pointOfWindow } = require('./window_place');
+const { controlPlace, controlMiddle, pointOfWindow, messageBoxButton } = require('./window_place');
 
 const pageFolder = process.argv[2];
 
@@ -104,12 +104,7 @@ async function playByTouch(page, url, device) {
   await textComes(page, 'Ergebnis', '');
   await typeByTouch(page, session, 'Zähler deiner Antwort', 'zwei');
   await tap(page, 'Prüfen');
-  const boxButton = () => page.evaluate(() => {
-    const ok = document.querySelector('#mirror [role=alertdialog] button');
-    if (!ok) return null;
-    const place = ok.getBoundingClientRect();
-    return { x: place.x + place.width / 2, y: place.y + place.height / 2 };
-  });
+  const boxButton = () => messageBoxButton(page);
   await waitFor('the message box', async () => (await boxButton()) !== null, 10);
   const ok = await boxButton();
   await page.touchscreen.tap(ok.x, ok.y);

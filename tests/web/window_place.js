@@ -40,4 +40,15 @@ async function pointOfWindow(page, x, y) {
   return { x: place.x + x * place.scale, y: place.y + y * place.scale };
 }
 
-module.exports = { designed, windowPlace, controlPlace, controlMiddle, pointOfWindow };
+// The open message box's button, where a tap lands (the mirror's element): { name, x, y, height }
+// with x and y its middle in the page, or null while no box is open.
+function messageBoxButton(page) {
+  return page.evaluate(() => {
+    const button = document.querySelector('#mirror [role=alertdialog] button');
+    if (!button) return null;
+    const { x, y, width, height } = button.getBoundingClientRect();
+    return { name: button.textContent, x: x + width / 2, y: y + height / 2, height };
+  });
+}
+
+module.exports = { designed, windowPlace, controlPlace, controlMiddle, pointOfWindow, messageBoxButton };
