@@ -97,10 +97,34 @@ protected:
     {
         if (event->type() == QEvent::Show && object->isWidgetType() && static_cast<QWidget*>(object)->isWindow())
             QMetaObject::invokeMethod(this, &TPageFit::Fit, Qt::QueuedConnection);
+        // Every paint of a window comes by one of these, before it.
+        if (event->type() == QEvent::UpdateRequest || event->type() == QEvent::Expose)
+            PaintWholeAtNewRatio();
         return false;
     }
 
 private:
+    // The browser platform reads the pixel ratio it draws at anew at each paint: the page's
+    // device pixel ratio times its zoom where that is below 1. A tablet turned upright zooms the
+    // page out for a moment, until the page is laid out anew, and no size of the page need change
+    // with it. At a new ratio the platform starts an empty picture of the window and paints into
+    // it only what was due (a blinking cursor); the rest would stay empty until something else is
+    // painted there. So a window is painted whole at the first paint at each new ratio.
+    static void PaintWholeAtNewRatio()
+    {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (!window->isVisible() || !window->windowHandle())
+                continue;
+            const qreal ratio = window->windowHandle()->devicePixelRatio();
+            if (window->property(DrawnAtRatio).toReal() == ratio)
+                continue;
+            window->setProperty(DrawnAtRatio, ratio);
+            window->update();
+        }
+    }
+
+    static constexpr const char* DrawnAtRatio = "drawnAtRatio";
+
     QPointer<QWidget> MainWindow;
     const QSize Designed;
 };

@@ -87,7 +87,9 @@ async function fitted(page, screen) {
   await waitFor(`the window fitted to the ${screen.name}`, async () => {
     seen = await layout(page);
     if (!near(seen.frame, expectedFrame(screen, seen.canvas))) return false;
-    picture = await page.screenshot({ type: 'png', clip: seen.frame });
+    // Taken as the page is: a picture beyond the viewport would resize the page for a moment,
+    // and the program would draw the window anew.
+    picture = await page.screenshot({ type: 'png', clip: seen.frame, captureBeyondViewport: false });
     compared = compareWithDesign(picture);
     return compared.differing < 0.05 && (compared.magnified < 1.5 || compared.sharpness > 0.7);
   }, 20).catch((error) => {
