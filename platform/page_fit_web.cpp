@@ -9,10 +9,12 @@
 #include <QtGui/private/qhighdpiscaling_p.h>
 #include <qpa/qplatformscreen.h>
 
+#include <emscripten/bind.h>
 #include <emscripten/val.h>
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 // The page is the app: its canvas is Qt's screen, in the page's (CSS) pixels.
 //
@@ -33,21 +35,55 @@ bool TouchScreen()
     return val::global("window").call<val>("matchMedia", val("(any-pointer: coarse)"))["matches"].as<bool>();
 }
 
+// The browser's own property window.devicePixelRatio, taken before the program tells the browser
+// platform another ratio through it (below). Its getter reads the page's ratio as it is now: it
+// changes with the browser's zoom and when the browser moves to another screen.
+emscripten::val PageRatioProperty()
+{
+    using emscripten::val;
+    static const val own = [] {
+        // Where the browser defines it: on the window itself, as the standard has it, or on its
+        // prototypes.
+        val object = val::global("window");
+        val found = val::undefined();
+        while (found.isUndefined() && !object.isNull()) {
+            found = val::global("Object").call<val>("getOwnPropertyDescriptor", object, val("devicePixelRatio"));
+            object = val::global("Object").call<val>("getPrototypeOf", object);
+        }
+        return found;
+    }();
+    return own;
+}
+
+double PageRatio()
+{
+    return PageRatioProperty()["get"].call<double>("call", emscripten::val::global("window"));
+}
+
 // Qt 6.4 leaves parts of a widget undrawn where it draws at fewer device pixels than the widget
 // has pixels. A window scaled down on a screen of one device pixel per page pixel (a phone
 // narrower than the window) is drawn at twice the device pixels or more instead, and the browser
 // shrinks the canvas to its place: the browser platform takes the page's pixel ratio as told.
+// Everywhere else it reads the page's own ratio again.
 void DrawAtWholeDevicePixels(qreal scale)
 {
     using emscripten::val;
-    static const double screenRatio = val::global("window")["devicePixelRatio"].as<double>();
-    const double ratio = scale * screenRatio < 1 ? screenRatio * std::ceil(1 / (scale * screenRatio)) : screenRatio;
-    if (val::global("window")["devicePixelRatio"].as<double>() == ratio)
+    static bool told = false;
+    const double pageRatio = PageRatio();
+    const double ratio = scale * pageRatio < 1 ? pageRatio * std::ceil(1 / (scale * pageRatio)) : pageRatio;
+    const bool tell = ratio != pageRatio;
+    if (!tell && !told)
         return;
-    val told = val::object();
-    told.set("value", ratio);
-    told.set("configurable", true);
-    val::global("Object").call<void>("defineProperty", val::global("window"), val("devicePixelRatio"), told);
+    if (tell && told && val::global("window")["devicePixelRatio"].as<double>() == ratio)
+        return;
+    val property = PageRatioProperty();
+    if (tell) {
+        property = val::object();
+        property.set("value", ratio);
+        property.set("configurable", true);
+    }
+    val::global("Object").call<void>("defineProperty", val::global("window"), val("devicePixelRatio"), property);
+    told = tell;
     val::module_property("qtResizeAllScreens")(val::null());
 }
 
@@ -129,7 +165,36 @@ private:
     const QSize Designed;
 };
 
+QPointer<TPageFit> Fitting;
+
+// Qt 6.4's browser platform hears of a new pixel ratio of the page only with a change of the
+// page's size, and a browser moved to a screen of other pixels has none: the program listens
+// for the ratio itself, and has the platform take the new one.
+void FollowPageRatio()
+{
+    using emscripten::val;
+    const std::string ratio = val::global("String")(PageRatio()).as<std::string>();
+    val once = val::object();
+    once.set("once", true);
+    val::global("window")
+        .call<val>("matchMedia", val("(resolution: " + ratio + "dppx)"))
+        .call<void>("addEventListener", val("change"), val::module_property("pageRatioChanged"), once);
+}
+
+void PageRatioChanged(emscripten::val)
+{
+    emscripten::val::module_property("qtResizeAllScreens")(emscripten::val::null());
+    if (Fitting)
+        Fitting->Fit();
+    FollowPageRatio();
+}
+
 } // namespace
+
+EMSCRIPTEN_BINDINGS(page_fit)
+{
+    emscripten::function("pageRatioChanged", &PageRatioChanged);
+}
 
 void ShowFittedToPage(QWidget* mainWindow)
 {
@@ -137,7 +202,8 @@ void ShowFittedToPage(QWidget* mainWindow)
     // window's caption is the page's title, and "Beenden" ends the drill. (The browser platform
     // draws a title bar for any window with a title hint, which Qt adds unless told to customise.)
     mainWindow->setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::CustomizeWindowHint);
-    auto* fit = new TPageFit(mainWindow);
-    fit->Fit();
+    Fitting = new TPageFit(mainWindow);
+    Fitting->Fit();
+    FollowPageRatio();
     mainWindow->showNormal();
 }

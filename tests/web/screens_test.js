@@ -7,7 +7,8 @@
 // 44 pixels high. With a mouse it keeps its designed size at the top-left corner, and the
 // browser's zoom (a pixel ratio of 2) draws it sharp at twice the pixels. Rotating a tablet keeps
 // the round and its points, and taps reach the controls where they are now drawn; a touch
-// Chromebook's touchpad clicks there too.
+// Chromebook's touchpad clicks there too. A browser moved to a sharper screen draws the window
+// anew at the new ratio.
 // Usage: node screens_test.js PAGE_FOLDER
 'use strict';
 
@@ -161,6 +162,25 @@ async function turned(page, url, screen) {
   await textComes(page, 'Punkte', '2');
 }
 
+// The browser moved in the middle of a round, with the cursor blinking in an answer field, to a
+// screen of twice the pixels (a laptop's window dragged onto a sharper screen): the window is
+// drawn anew, whole and sharp at the new ratio.
+async function moved(page, url, screen) {
+  await show(page, url, screen);
+  await fitted(page, screen);
+  const click = async (name) => {
+    const { x, y } = await controlMiddle(page, name);
+    await page.mouse.click(x, y);
+  };
+  await newExercise(page, () => click('Start'));
+  await click('Zähler deiner Antwort');
+  await waitFor('the answer field focused', () => page.evaluate(() =>
+    document.activeElement.getAttribute('aria-label') === 'Zähler deiner Antwort'), 10);
+  const sharper = { ...screen, name: `${screen.name}, moved to a screen of twice the pixels`, ratio: screen.ratio * 2 };
+  await page.setViewport({ width: sharper.width, height: sharper.height, deviceScaleFactor: sharper.ratio });
+  await fitted(page, sharper);
+}
+
 async function main() {
   const failures = [];
   await withPage(pageFolder, async (page, url, pageErrors) => {
@@ -191,6 +211,13 @@ async function main() {
       } catch (error) {
         failures.push(`${screen.name} turned: ${error.message}`);
       }
+    }
+    const desktop = screens.find((screen) => screen.name === 'desktop');
+    try {
+      await moved(page, url, desktop);
+      console.log(`${desktop.name}: moved to a sharper screen, drawn anew`);
+    } catch (error) {
+      failures.push(`${desktop.name} moved: ${error.message}`);
     }
     assert.deepEqual(pageErrors, [], 'errors thrown in the page');
   });
