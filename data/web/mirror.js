@@ -208,13 +208,17 @@ function startMirror(canvas, program) {
   // as a finger's.
   let scaled = false;
   let pressed = false;
-  function asTouch(event, type) {
-    const touch = new Touch({ identifier: 1, target: canvas, clientX: event.clientX, clientY: event.clientY,
-      screenX: event.screenX, screenY: event.screenY, pageX: event.pageX, pageY: event.pageY });
+  // A touch of one finger at point (a mouse event or a Touch) on the canvas, for Qt.
+  function touchOnCanvas(type, point, identifier, modifiers) {
+    const touch = new Touch({ identifier, target: canvas, clientX: point.clientX, clientY: point.clientY,
+      screenX: point.screenX, screenY: point.screenY, pageX: point.pageX, pageY: point.pageY });
     const down = type === 'touchend' ? [] : [touch];
     canvas.dispatchEvent(new TouchEvent(type, { touches: down, targetTouches: down, changedTouches: [touch],
-      bubbles: true, cancelable: true, ctrlKey: event.ctrlKey, shiftKey: event.shiftKey, altKey: event.altKey,
-      metaKey: event.metaKey }));
+      bubbles: true, cancelable: true, ctrlKey: modifiers.ctrlKey, shiftKey: modifiers.shiftKey,
+      altKey: modifiers.altKey, metaKey: modifiers.metaKey }));
+  }
+  function asTouch(event, type) {
+    touchOnCanvas(type, event, 1, event);
   }
   for (const [pointer, touch] of [['pointerdown', 'touchstart'], ['pointermove', 'touchmove'], ['pointerup', 'touchend']]) {
     window.addEventListener(pointer, (event) => {
@@ -231,6 +235,29 @@ function startMirror(canvas, program) {
       asTouch(event, touch);
     }, true);
   }
+
+  // Two fingers zoom the page, as on any page, and a finger moves a zoomed page. Qt's browser
+  // platform (Qt 6.4) takes every touch on its canvas, and a browser neither zooms nor moves a
+  // page for a touch taken from its start. So the canvas's own touches stay the browser's, and
+  // Qt is given each tap of one finger once it is lifted: pressed where the finger came down,
+  // released where it was lifted. A second finger, or the browser moving the page, makes it no tap.
+  let tap = null;
+  for (const type of ['touchstart', 'touchmove', 'touchend', 'touchcancel']) {
+    window.addEventListener(type, (event) => {
+      if (!event.isTrusted || event.target !== canvas) return;
+      event.stopImmediatePropagation();
+      if (type === 'touchstart') {
+        tap = event.touches.length === 1 ? event.changedTouches[0] : null;
+      } else if (type === 'touchcancel' || (type === 'touchmove' && !event.cancelable)) {
+        tap = null;
+      } else if (type === 'touchend' && tap && event.touches.length === 0) {
+        touchOnCanvas('touchstart', tap, tap.identifier, event);
+        touchOnCanvas('touchend', event.changedTouches[0], tap.identifier, event);
+        tap = null;
+      }
+    }, true);
+  }
+
   window.addEventListener('programcontrols', (event) => mirror(JSON.parse(event.detail)));
   // Each piece of news as an element of its own, so that the same news twice is spoken twice.
   window.addEventListener('programnews', (event) => {

@@ -3,7 +3,7 @@
 // The page on a school's touch devices, as Chromium emulates them: touch only, the device's user
 // agent and navigator.platform set before the page loads (Qt's browser platform tells devices
 // apart by navigator.platform), text typed as on-screen keyboards type it: inserted, not keyed.
-// A round by touch on each, and the message box.
+// A round by touch on each, the message box, and a pinch that zooms the page.
 // Usage: node tablet_test.js PAGE_FOLDER
 'use strict';
 
@@ -57,6 +57,17 @@ async function typeByTouch(page, session, field, text) {
 async function tap(page, name) {
   const { x, y } = await controlMiddle(page, name);
   await page.touchscreen.tap(x, y);
+}
+
+// Two fingers on the page, the first held at point, the second drawn away from it: a pinch.
+async function pinch(session, { x, y }) {
+  const fingers = (apart) => [{ x, y, id: 0 }, { x: x + apart, y: y + apart / 2, id: 1 }];
+  await session.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: fingers(0).slice(0, 1) });
+  await session.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: fingers(40) });
+  for (let apart = 50; apart <= 200; apart += 10) {
+    await session.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: fingers(apart) });
+  }
+  await session.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
 }
 
 async function textComes(page, field, text) {
@@ -115,6 +126,13 @@ async function playByTouch(page, url, device) {
   const beside = await pointOfWindow(page, 60, 254);
   await page.touchscreen.tap(beside.x, beside.y);
   await waitFor('the field let go', async () => (await focusedElement(page)).tag !== 'INPUT', 10);
+
+  // A pinch with a finger on "Prüfen" zooms the page, as on any page, and presses nothing.
+  const shown = await fieldText(page, 'Ergebnis');
+  await pinch(session, await controlMiddle(page, 'Prüfen'));
+  await waitFor('the page zoomed by the pinch', () => page.evaluate(() => visualViewport.scale >= 1.5), 10);
+  assert.equal(await boxButton(), null, 'a message box after the pinch');
+  assert.equal(await fieldText(page, 'Ergebnis'), shown, 'the verdict after the pinch');
 }
 
 async function main() {
