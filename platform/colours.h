@@ -2,11 +2,18 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QColor>
-#include <QPalette>
+#include <cstdint>
 
-// The verdict's designed colours (drawn through SetTextColour, which keeps them readable on any
-// background); the window's face follows the desktop's palette.
-inline const QColor clRed{255, 0, 0};
-inline const QColor clGreen{0, 128, 0};
-inline constexpr QPalette::ColorRole clBtnFace = QPalette::Button;
+// A colour by its red, green and blue parts, 0 to 255 each.
+struct TColor {
+    std::uint8_t Red;
+    std::uint8_t Green;
+    std::uint8_t Blue;
+
+    friend constexpr bool operator==(TColor, TColor) = default;
+};
+
+// The verdict's designed colours. A platform draws them exactly on the designed white, and keeps
+// them readable on any other background.
+inline constexpr TColor clRed{255, 0, 0};
+inline constexpr TColor clGreen{0, 128, 0};

@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QString>
+#include <string>
 
 // Tells a screen reader the news of the learner's last step, once, politely: it is spoken after
 // whatever is being read. On a desktop the controls' descriptions carry the news, read as the
 // focus reaches them (Qt 6.4 has no announcements for desktop screen readers), so there this does
-// nothing. A page in a browser speaks it through its live region (screen_reader_news_web.cpp).
-void AnnounceNews(const QString& news);
+// nothing. A page speaks it through its live region.
+void AnnounceNews(const std::string& news);

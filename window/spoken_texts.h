@@ -4,9 +4,8 @@
 
 #include "exercise.h"
 
-#include <QString>
-
 #include <cstdint>
+#include <string>
 
 // What a screen reader says of the drill beyond the controls' names. The window hangs these
 // texts on the controls the focus can reach next, as their accessible descriptions, because a
@@ -14,21 +13,21 @@
 // Each text is a sentence or two that ends in a full stop, so that they can be strung together.
 
 // "Aufgabe: 2 Ganze und 3 Fünftel." The mixed number in words that cannot be misheard.
-QString SpokenExercise(const TExercise& exercise);
+std::string SpokenExercise(const TExercise& exercise);
 
 // For the answer fields when no exercise is open.
-QString SpokenNoExercise();
+std::string SpokenNoExercise();
 
 // "Richtig. 3 Punkte." or "FALSCH. 1 Punkt."
-QString SpokenVerdict(bool right, std::int32_t points);
+std::string SpokenVerdict(bool right, std::int32_t points);
 
 // "Lösung: 13 über 5."
-QString SpokenSolution(const TFraction& solution);
+std::string SpokenSolution(const TFraction& solution);
 
 // "0 Punkte." after a new round.
-QString SpokenPoints(std::int32_t points);
+std::string SpokenPoints(std::int32_t points);
 
 // What the answer fields and the solution button are for.
-QString NumeratorFieldHint();
-QString DenominatorFieldHint();
-QString SolutionButtonHint();
+std::string NumeratorFieldHint();
+std::string DenominatorFieldHint();
+std::string SolutionButtonHint();

@@ -22,7 +22,7 @@ class SpokenExerciseTest : public testing::TestWithParam<SpokenExerciseRow> {};
 
 TEST_P(SpokenExerciseTest, ReadsAsGermanWords)
 {
-    EXPECT_EQ(SpokenExercise(GetParam().Exercise).toStdString(), GetParam().Heard);
+    EXPECT_EQ(SpokenExercise(GetParam().Exercise), GetParam().Heard);
 }
 
 // Every denominator a draw can give, with numerator 1 and the smallest and largest whole part.

@@ -5,6 +5,7 @@
 #include "message_box_answerer.h"
 #include "tform1.h"
 
+#include <QGuiApplication>
 #include <QPointer>
 #include <QTimer>
 

@@ -2,6 +2,6 @@
 // SPDX-License-Identifier: MIT
 #include "screen_reader_news.h"
 
-void AnnounceNews(const QString&)
+void AnnounceNews(const std::string&)
 {
 }

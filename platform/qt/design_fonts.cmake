@@ -21,7 +21,7 @@ set(latin_letters "U+0020-007E")
 
 # The renamed bars' face, by the name the program asks for it.
 set(fraction_bars_face "Bruchtrainer Bruchstrich")
-target_compile_definitions(platform_widgets PRIVATE OWN_FRACTION_BAR_FACE="${fraction_bars_face}")
+target_compile_definitions(platform_controls PRIVATE OWN_FRACTION_BAR_FACE="${fraction_bars_face}")
 
 set(subset ${BUILD_TOOLS}/subset_font.py)
 set(out ${CMAKE_CURRENT_BINARY_DIR})
@@ -37,7 +37,7 @@ add_custom_command(OUTPUT ${out}/FractionBars.ttf
   COMMENT "Cutting the fraction bars' face down to Basic Latin"
   VERBATIM)
 
-qt_add_resources(platform_widgets design_fonts
+qt_add_resources(platform_controls design_fonts
   PREFIX /fonts
   BASE ${out}
   FILES ${out}/Tahoma.ttf ${out}/FractionBars.ttf

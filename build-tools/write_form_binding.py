@@ -1,0 +1,89 @@
+# SPDX-FileCopyrightText: 2026 The Bruchtrainer developers
+# SPDX-License-Identifier: MIT
+"""Writes the C++ side of a form description: a class that holds the form's controls under their
+names and binds their events to the handlers the form names, for the form's own class to derive
+from and define the handlers in. It is the same for every platform but for one line: where Qt
+builds the controls (uic's class, named by --uic-header), the form is set up with it first; a page
+carries its controls in its HTML, written from the same form.
+
+Usage: write_form_binding.py FORM.ui HEADER SOURCE [--uic-header ui_form.h]
+"""
+
+import argparse
+import os
+
+from form_description import read_form
+
+# The platform's stand-in for each kind of control the handlers can reach; labels they never
+# touch, so the form's labels are drawn but not held.
+CONTROL_CLASSES = {"QLineEdit": "TEdit", "QPushButton": "TButton", "QProgressBar": "TProgressBar"}
+# The events the platform's controls offer, by the signal a form connects.
+EVENTS = {("QPushButton", "clicked"): "OnClick"}
+
+
+def design_class(form):
+    return f"{form.class_name}Design"
+
+
+def header(form, source_name):
+    design = design_class(form)
+    held = [c for c in form.controls if c.kind in CONTROL_CLASSES]
+    handlers = sorted({c.slot for c in form.connections})
+    lines = [
+        f"// Written by build-tools/write_form_binding.py from {source_name}: change the form, not this.",
+        "#pragma once",
+        "",
+        '#include "controls.h"',
+        '#include "form.h"',
+        "",
+        f"// {form.name}'s controls under their names in the form, each event bound to the handler the",
+        f"// form names. {form.class_name} derives from this and defines the handlers.",
+        f"class {design} : public TForm {{",
+        "public:",
+        *(f"    virtual void {h}() = 0;" for h in handlers),
+        "",
+        "protected:",
+        f"    {design}();",
+        "",
+        *(f'    {CONTROL_CLASSES[c.kind]} {c.name}{{*this, "{c.name}"}};' for c in held),
+        "};",
+        "",
+    ]
+    return "\n".join(lines)
+
+
+def source(form, header_name, uic_header):
+    design = design_class(form)
+    kinds = {c.name: c.kind for c in form.controls}
+    lines = [f"// Written by build-tools/write_form_binding.py: change the form, not this.",
+             f'#include "{header_name}"', ""]
+    if uic_header:
+        lines += [f'#include "{uic_header}"', ""]
+    lines += [f'{design}::{design}() : TForm("{form.name}")', "{"]
+    if uic_header:
+        lines.append(f"    Ui::{form.class_name}().setupUi(this);")
+    for connection in form.connections:
+        event = EVENTS.get((kinds[connection.sender], connection.signal))
+        if event is None:
+            raise SystemExit(f"{connection.sender}: no platform event for {connection.signal}")
+        lines.append(f"    {connection.sender}.{event}([this] {{ {connection.slot}(); }});")
+    lines += ["}", ""]
+    return "\n".join(lines)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("form")
+    parser.add_argument("header")
+    parser.add_argument("source")
+    parser.add_argument("--uic-header")
+    args = parser.parse_args()
+    form = read_form(args.form)
+    for path, text in ((args.header, header(form, os.path.basename(args.form))),
+                       (args.source, source(form, os.path.basename(args.header), args.uic_header))):
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(text)
+
+
+if __name__ == "__main__":
+    main()
