@@ -276,6 +276,21 @@ def collect(link_map, build_dir, qt_prefix, qt_files):
                        libraries, packages, licences, common)
 
 
+def collect_runtime(link_map, build_dir):
+    """The Debian packages of everything a link without Qt took in from outside the build folder
+    (the compiler's runtime), and the texts of the licences in /usr/share/common-licenses their
+    copyright files refer to.
+    Raises Unexplained with every part that has no notice, one a line."""
+    errors = []
+    elsewhere = sorted({path for path, _ in linked_files(link_map) if not inside(path, build_dir)})
+    names = attempt(errors, debian_packages, elsewhere) or set()
+    packages = [debian_package(name) for name in sorted(names)]
+    common = attempt(errors, common_licences, packages)
+    if errors:
+        raise Unexplained("\n".join(sorted(set(errors))))
+    return packages, common
+
+
 def attempt(errors, make, *args):
     """What MAKE makes of ARGS; where it cannot, None, and why among the ERRORS."""
     try:

@@ -5,13 +5,14 @@ places and sizes, with its texts, faces, tab order, read-only fields and accessi
 descriptions, and the style sheet that gives them the designed look. The page's template holds
 the rest of the page.
 
-Usage: write_form_page.py FORM.ui TEMPLATE.html OUTPUT.html
+Usage: write_form_page.py FORM.ui TEMPLATE.html OUTPUT.html [--inert]
          [--face FAMILY FILE [SERVED_FAMILY]]... [--define NAME=VALUE]...
 
 The template's @FORM_HEAD@ becomes the faces' preloads and the form's style sheet, @FORM@ the
 form; each --define replaces @NAME@. Each --face serves a family the form names from a WOFF2 file
 beside the page (FILE is where the build has it, the page names it by its name alone), under
-SERVED_FAMILY if given (a stand-in face renamed as its licence asks).
+SERVED_FAMILY if given (a stand-in face renamed as its licence asks). --inert: the form takes
+no input until the program that drives it runs and says so.
 """
 
 import argparse
@@ -186,7 +187,7 @@ def element(control):
     return text + "\n"
 
 
-def write(form, template, faces, defines):
+def write(form, template, faces, defines, inert):
     fonts = [form.font] + [c.font for c in form.controls if c.font]
     face_rules, preloads = faces.declarations(fonts)
     style = face_rules + STYLE % {"width": form.width, "height": form.height,
@@ -194,7 +195,7 @@ def write(form, template, faces, defines):
                                   "family": faces.family(form.font)}
     style += "".join(control_rule(c, i + 1, form, faces) for i, c in enumerate(form.controls))
     head = preloads + "<style>\n" + style + "</style>"
-    body = f'<main id="{form.name}" class="form" inert>\n'
+    body = f'<main id="{form.name}" class="form"{" inert" if inert else ""}>\n'
     body += "".join(element(c) for c in document_order(form))
     body += "</main>"
     text = template.replace("@FORM_HEAD@", head).replace("@FORM@", body)
@@ -210,10 +211,11 @@ def main():
     parser.add_argument("output")
     parser.add_argument("--face", nargs="+", action="append", default=[])
     parser.add_argument("--define", action="append", default=[])
+    parser.add_argument("--inert", action="store_true")
     args = parser.parse_args()
     defines = [d.split("=", 1) for d in args.define]
     text = write(read_form(args.form), pathlib.Path(args.template).read_text(encoding="utf-8"),
-                 Faces(args.face), defines)
+                 Faces(args.face), defines, args.inert)
     pathlib.Path(args.output).write_text(text, encoding="utf-8")
 
 
