@@ -47,8 +47,8 @@ box-shadow:inset 0 1px 0 #ededed;outline:none;-webkit-appearance:none;appearance
 background:linear-gradient(#fdfdfd,#eeeeee);-webkit-appearance:none;appearance:none;cursor:default}
 .form button:active{background:linear-gradient(#dadada,#e2e2e2)}
 .form button:focus-visible{outline:1px solid #308cc6;outline-offset:-3px}
-.form button:disabled{color:#bebebe;background:#f4f4f4;border-color:#cfcfcf}
-.form input:disabled{color:#bebebe;background:#f4f4f4}
+.form button:disabled{color:#bebebe;border-color:#c4c4c4}
+.form input:disabled{color:#bebebe;border-color:#c4c4c4}
 .form progress{border:1px solid #ababab;border-radius:2px;background:#fff;color:#308cc6;
 box-shadow:inset 0 1px 0 #ededed;-webkit-appearance:none;appearance:none;overflow:hidden}
 .form progress::-webkit-progress-bar{background:transparent}
