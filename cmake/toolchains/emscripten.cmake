@@ -7,6 +7,10 @@ include(/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake)
 unset(LINUX)
 
 # A page's program is what a first visit waits for: release builds are compiled and linked for
-# size.
-set(CMAKE_CXX_FLAGS_RELEASE_INIT "-Oz -DNDEBUG")
-set(CMAKE_EXE_LINKER_FLAGS_RELEASE_INIT -Oz)
+# size (CMake's own -O3 would come after an -Oz given as its initial flags, so these are its
+# flags). The small allocator takes a third off the program's code; the runtime decodes text with
+# the browser's TextDecoder alone and never evaluates code it makes, which a strict content
+# security policy forbids.
+set(CMAKE_CXX_FLAGS_RELEASE "-Oz -DNDEBUG" CACHE STRING "Flags of release builds")
+set(CMAKE_EXE_LINKER_FLAGS_RELEASE "-Oz -sMALLOC=emmalloc -sTEXTDECODER=2 -sDYNAMIC_EXECUTION=0"
+    CACHE STRING "Link flags of release builds")
