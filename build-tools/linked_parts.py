@@ -36,7 +36,6 @@ QT_MODULES = [
     ("src/widgets/", "Qt Widgets"),
     ("src/opengl/", "Qt OpenGL"),
     ("src/plugins/platforms/windows/", "Qt Windows platform plugin"),
-    ("src/plugins/platforms/wasm/", "Qt WebAssembly platform plugin"),
     ("src/plugins/platforms/offscreen/", "Qt offscreen platform plugin"),
     ("src/plugins/styles/", "Qt style plugins"),
     ("src/entrypoint/", "Qt entry point"),
