@@ -5,11 +5,11 @@
 # first (older.wxs: another program, its notices under their old name), then this one, which must
 # replace it in place and leave nothing of it; the program then starts from Program Files, and
 # uninstalling leaves no file, shortcut or registry entry behind.
-# Usage: msi_test.sh SCRATCH_DIR MSI WIXL PROGRAM.exe NOTICES
+# Usage: msi_test.sh MSI WIXL PROGRAM.exe NOTICES
 set -euo pipefail
-msi=$2 wixl=$3 program=$4 notices=$5
+msi=$1 wixl=$2 program=$3 notices=$4
 . "$(dirname "$0")/wine_session.sh"
-wine_session "$1"
+wine_session
 
 # wixl takes the files it packs by paths relative to where it runs.
 older_wxs=$(realpath "$(dirname "$0")/older.wxs")
