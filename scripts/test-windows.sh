@@ -11,9 +11,7 @@ cd "$(dirname "$0")/.."
 # Without a console Qt writes its messages, the test results among them, to the debugger's
 # output: Wine's debugstr channel shows them.
 export WINEPREFIX=$PWD/build-windows/wine WINEDEBUG=-all,+debugstr
-# No Mono or Gecko: nothing here needs .NET or a browser engine, and Wine would offer to fetch them.
-# No menu builder either: it would write menu entries and icons into the home folder.
-export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+. scripts/lib/wine.sh
 . scripts/lib/home-of-its-own.sh
 status=0
 # Caches too, such as the shader cache of the OpenGL that Wine draws Direct3D with.

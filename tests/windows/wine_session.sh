@@ -1,11 +1,12 @@
 # SPDX-FileCopyrightText: 2026 The Bruchtrainer developers
 # SPDX-License-Identifier: MIT
 # What the Windows tests under Wine share, sourced by each: a work folder among the test's
-# temporary files, a virtual X screen, and a fresh Wine prefix in the work folder whose menu
-# builder is off, so that Wine writes no menu entries or icons into the home folder. Every process started here is stopped by its id when the test ends;
+# temporary files, a virtual X screen, and a fresh Wine prefix in the work folder, set up as
+# scripts/lib/wine.sh says. Every process started here is stopped by its id when the test ends;
 # the test's launcher (tests/isolated.py) removes its temporary files, the work folder with them.
 # Usage (after sourcing): wine_session; then $work, until_true COMMAND..., and pids+=
 set -euo pipefail
+. "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/wine.sh"
 deadline=60 # seconds for anything to come up or go away
 
 pids=()
@@ -31,8 +32,7 @@ wine_session() {
   pids+=($!)
   until_true test -s "$work/display"
   export DISPLAY=:$(cat "$work/display")
-  # No Mono or Gecko (nothing here needs .NET or a browser engine), and no menu builder.
-  export WINEPREFIX=$work/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+  export WINEPREFIX=$work/wine WINEDEBUG=-all
   wineboot --init
   wineserver --wait
 }
