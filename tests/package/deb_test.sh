@@ -58,9 +58,13 @@ dpkg -L bruchtrainer > "$scratch/listed"
 
 program=/usr/bin/bruchtrainer
 grep -qx "$program" "$scratch/listed" || fail "the package does not hold $program"
-# Stripped, with its debug symbols in the -dbgsym package under its build id.
+# Stripped, with its debug symbols in the -dbgsym package under its build id, and with no
+# library search path of its own (Debian's policy).
 if readelf --section-headers --wide "$program" | grep -qE '\.(symtab|debug_info) '; then
   fail "$program is not stripped"
+fi
+if readelf --dynamic "$program" | grep -qE '\((RPATH|RUNPATH)\)'; then
+  fail "$program sets a library search path of its own"
 fi
 build_id=$(readelf --notes "$program" | sed -n 's/^ *Build ID: *\([0-9a-f]*\)$/\1/p')
 [ -n "$build_id" ] || fail "$program has no build id"
