@@ -30,5 +30,6 @@ git ls-files -z --cached --others --exclude-standard |
   tar --null --files-from=- --create | tar --extract --directory="$tree"
 
 # The upstream tarball is the same tree without its packaging.
-tar --directory="$out" --exclude="$name/debian" --create --xz --file="$out/bruchtrainer_$upstream.orig.tar.xz" "$name"
+tar --directory="$out" --exclude="$name/debian" --create --xz \
+  --file="$out/bruchtrainer_$upstream.orig.tar.xz" "$name"
 (cd "$tree" && dpkg-buildpackage --unsigned-source --unsigned-changes -jauto)

@@ -33,14 +33,19 @@ if known; then fail "bruchtrainer is on this machine already; this test would re
 
 scratch=$(mktemp -d)
 trap 'if known; then "${sudo[@]}" apt-get purge -y bruchtrainer > /dev/null; fi; rm -rf "$scratch"' EXIT
-scripts/build-deb.sh "$scratch/out"
+# The build's long log only when it fails.
+if ! scripts/build-deb.sh "$scratch/out" > "$scratch/build.log" 2>&1; then
+  cat "$scratch/build.log"
+  fail "the package build failed"
+fi
 arch=$(dpkg --print-architecture)
 package=$scratch/out/bruchtrainer_${version}_$arch.deb
 symbols=$scratch/out/bruchtrainer-dbgsym_${version}_$arch.deb
 
 # Every tag of warning or error, except one that only the upload itself can settle: a new
 # package's first version closes its intent-to-package bug, whose number exists once it is filed.
-lintian --fail-on error,warning --suppress-tags initial-upload-closes-no-bugs "$scratch/out/bruchtrainer_${version}_$arch.changes"
+lintian --fail-on error,warning --suppress-tags initial-upload-closes-no-bugs \
+  "$scratch/out/bruchtrainer_${version}_$arch.changes"
 
 # Of every path the package holds, those on the machine: before the install, and after the purge.
 present() {
