@@ -71,40 +71,52 @@ function edgeEnergy(image) {
   return sum;
 }
 
-// The pixels of each element that no later element covers, split into its rim (the outer two
-// pixels, where a control's frame lies) and its inside; a label has no frame, all of it is inside.
+// Where each element's frame would lie: for each side, cuts across its edge line, each from two
+// pixels outside to two inside (a frame averaged down from a scaled picture spreads over them).
+// And its inside: the pixels that neither its frame (a control's outer three pixels; a label has
+// none) nor a later element (with a pixel around, where its edge spreads) covers.
 const framed = (element) => element.kind !== 'QLabel';
+const within = (x, y) => x >= 0 && y >= 0 && x < form.width && y < form.height;
 const regions = form.elements.map((element, index) => {
   const above = form.elements.slice(index + 1);
-  const rim = [];
+  const right = element.x + element.width - 1;
+  const bottom = element.y + element.height - 1;
+  const across = (x, y, dx, dy) => [-2, -1, 0, 1, 2].map((step) => [x + step * dx, y + step * dy]).filter(([px, py]) => within(px, py));
+  const sides = !framed(element) ? [] : [
+    Array.from({ length: element.width - 6 }, (_, i) => across(element.x + 3 + i, element.y, 0, 1)),
+    Array.from({ length: element.width - 6 }, (_, i) => across(element.x + 3 + i, bottom, 0, -1)),
+    Array.from({ length: element.height - 6 }, (_, i) => across(element.x, element.y + 3 + i, 1, 0)),
+    Array.from({ length: element.height - 6 }, (_, i) => across(right, element.y + 3 + i, -1, 0)),
+  ];
   const inside = [];
-  for (let y = element.y; y < Math.min(element.y + element.height, form.height); y++) {
-    for (let x = element.x; x < Math.min(element.x + element.width, form.width); x++) {
-      if (above.some((other) => x >= other.x && x < other.x + other.width && y >= other.y && y < other.y + other.height)) continue;
-      const fromEdge = Math.min(x - element.x, y - element.y, element.x + element.width - 1 - x, element.y + element.height - 1 - y);
-      if (framed(element) && fromEdge < 2) rim.push([x, y]);
-      else if (!framed(element) || fromEdge >= 3) inside.push([x, y]);
+  for (let y = element.y; y <= Math.min(bottom, form.height - 1); y++) {
+    for (let x = element.x; x <= Math.min(right, form.width - 1); x++) {
+      if (above.some((other) => x >= other.x - 1 && x <= other.x + other.width && y >= other.y - 1 && y <= other.y + other.height)) continue;
+      const fromEdge = Math.min(x - element.x, y - element.y, right - x, bottom - y);
+      if (!framed(element) || fromEdge >= 3) inside.push([x, y]);
     }
   }
-  return { element, rim, inside };
+  return { element, sides, inside };
 });
 
 const ground = [240, 240, 240]; // clBtnFace, the form's ground
 
 // What an element shows in an image of the form at its designed size: whether it has a frame
-// (much of its rim stands off the form's ground), the typical colour inside it, and its ink (the
-// pixels inside that stand off that colour: text, bars) with their count and bounds.
-function shown(image, { rim, inside }) {
+// (along three of its four sides or more, the cuts across its edge mostly stand off the form's
+// ground), the typical colour inside it, and its ink (the pixels inside that stand off that
+// colour: text, bars) with their count and bounds.
+function shown(image, { sides, inside }) {
   const at = ([x, y]) => (y * image.width + x) * 3;
-  const offGround = rim.filter((pixel) => [0, 1, 2].some((c) => Math.abs(image.rgb[at(pixel) + c] - ground[c]) > 24));
-  const channel = (c) => inside.map((pixel) => image.rgb[at(pixel) + c]).sort((a, b) => a - b)[inside.length >> 1];
-  const colour = [0, 1, 2].map(channel);
+  const offGround = (pixel) => Math.max(...[0, 1, 2].map((c) => Math.abs(image.rgb[at(pixel) + c] - ground[c])));
+  const median = (values) => values.sort((a, b) => a - b)[values.length >> 1];
+  const framedSides = sides.filter((cuts) => median(cuts.map((cut) => Math.max(...cut.map(offGround)))) > 20);
+  const colour = [0, 1, 2].map((c) => median(inside.map((pixel) => image.rgb[at(pixel) + c])));
   const middle = colour[0] * 0.3 + colour[1] * 0.59 + colour[2] * 0.11;
   const ink = inside.filter((pixel) => Math.abs(brightness(image, at(pixel)) - middle) > 32);
   const xs = ink.map(([x]) => x);
   const ys = ink.map(([, y]) => y);
   return {
-    frame: rim.length > 0 && offGround.length > rim.length * 0.3,
+    frame: framedSides.length >= 3,
     colour,
     ink: ink.length,
     bounds: ink.length && { left: Math.min(...xs), right: Math.max(...xs), top: Math.min(...ys), bottom: Math.max(...ys) },
@@ -119,7 +131,7 @@ const inkShift = 4;
 // What differs between an element in the design and in the picture, in words; empty if nothing.
 function differences(name, expected, seen) {
   const found = [];
-  if (expected.frame !== seen.frame) found.push(expected.frame ? 'its frame is missing' : 'it has a frame the design has not');
+  if (expected.frame !== seen.frame) found.push(expected.frame ? 'its frame is missing' : 'it has a frame where the design has none');
   if (expected.colour.some((level, c) => Math.abs(level - seen.colour[c]) > 40)) {
     found.push(`its inside is rgb(${seen.colour}), not rgb(${expected.colour})`);
   }
@@ -136,16 +148,19 @@ const designed = readImage(design);
 const designShown = regions.map((region) => shown(designed, region));
 
 // Compares the form's picture (a PNG cut from the page at the form's place, in device pixels)
-// with the design. Returns { differences, sharpness, magnified }: what differs, control by
-// control, in words, with the picture averaged down to the design's size; how many device pixels
-// the picture has per designed pixel; and its sharpness: its edge energy over that of the same
-// picture averaged down to the design's size, over the magnification: about 1 or more for a form
-// drawn at its size, about 1/n for the design's pixels stretched n times.
-function compareWithDesign(png) {
+// with the design, or with an earlier picture of the form if given (a PNG of any size, for a
+// form that shows more than the design does). Returns { differences, sharpness, magnified }:
+// what differs, control by control, in words, with the picture averaged down to the design's
+// size; how many device pixels the picture has per designed pixel; and its sharpness: its edge
+// energy over that of the same picture averaged down to the design's size, over the
+// magnification: about 1 or more for a form drawn at its size, about 1/n for the design's pixels
+// stretched n times.
+function compareWithDesign(png, earlier) {
+  const expected = earlier ? regions.map((region) => shown(readImage(earlier, form.width, form.height), region)) : designShown;
   const picture = sizeOf(png);
   const shrunk = readImage(png, form.width, form.height);
   const found = regions.flatMap((region, index) =>
-    differences(region.element.name, designShown[index], shown(shrunk, region)));
+    differences(region.element.name, expected[index], shown(shrunk, region)));
   const magnified = picture.width / form.width;
   const sharpness = edgeEnergy(readImage(png)) / (edgeEnergy(shrunk) * magnified);
   return { differences: found, sharpness, magnified };
