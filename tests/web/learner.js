@@ -253,9 +253,10 @@ class Learner {
     await this.press('Prüfen');
   }
 
-  // The open message box as a screen reader meets it, { title, text }, or null while none is open.
+  // The open message box as a screen reader meets it, { title, text, modal }, or null while none
+  // is open: a dialog, or an alert dialog (which screen readers read out whole when it opens).
   async box() {
-    const id = await this.driver.idByRole('dialog', boxTitle);
+    const id = await this.driver.idByRole('alertdialog', boxTitle) ?? await this.driver.idByRole('dialog', boxTitle);
     if (id === null) return null;
     return this.driver.evaluate((wanted) => {
       const dialog = document.getElementById(wanted);
