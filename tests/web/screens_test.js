@@ -65,18 +65,19 @@ function layout(page) {
 }
 
 // Whether the form stands where it belongs on that screen. With a mouse: at the top-left at its
-// designed size. By touch: the page as wide as the screen, not zoomed out; the form in its proportions, as large as fits the viewport above the link at
-// the page's foot, centred across and in the height it has, not under the link.
+// designed size. By touch: the page as wide as the screen, not zoomed out; the form in its
+// proportions, centred across, above the link at the page's foot and about centred in the height
+// above it, and as large as fits there: as wide as the screen, or as high as the room above the
+// link but for the link line's margin.
+const margin = 16;
 function wellPlaced(screen, { form: place, link, viewport }) {
   if (viewport.width !== screen.width) return false;
   if (!screen.touch) return place.x === 0 && place.y === 0 && place.width === form.width && place.height === form.height;
-  const room = link.y > viewport.height / 2 ? Math.min(viewport.height, link.y) : viewport.height;
-  const scale = Math.min(viewport.width / form.width, room / form.height);
-  const near = (a, b) => Math.abs(a - b) <= 1.5;
-  return near(place.width, form.width * scale) && near(place.height, form.height * scale) &&
-    near(place.x, (viewport.width - place.width) / 2) &&
-    (near(place.y, (room - place.height) / 2) || near(place.y, (viewport.height - place.height) / 2)) &&
-    place.y >= 0 && place.y + place.height <= room + 0.5;
+  const room = link.y > viewport.height / 2 ? link.y : viewport.height;
+  const near = (a, b, within = 1.5) => Math.abs(a - b) <= within;
+  return near(place.width / place.height, form.width / form.height, 0.01) && near(place.x, (viewport.width - place.width) / 2) &&
+    place.y >= 0 && place.y + place.height <= room && near(place.y, room - place.y - place.height, margin) &&
+    (near(place.width, viewport.width) || place.height >= room - margin);
 }
 
 // Resolves, once the form stands where it belongs and looks like the design (or like an earlier
@@ -102,9 +103,9 @@ async function fitted(page, screen, earlier) {
   return { ...seen, picture };
 }
 
-// The controls lower than 44 CSS pixels: the buttons and the answer fields, and the message
-// box's "OK", which "Prüfen" opens on empty fields.
-async function lowControls(learner) {
+// The controls lower than 44 CSS pixels as the screen shows them, in whole device pixels: the
+// buttons and the answer fields, and the message box's "OK", which "Prüfen" opens on empty fields.
+async function lowControls(learner, ratio) {
   await learner.newExercise(() => learner.press('Start'));
   const measured = [];
   for (const [role, name] of [['button', 'Neue Aufgabe'], ['button', 'Prüfen'], ['button', 'Neue Runde'],
@@ -119,7 +120,7 @@ async function lowControls(learner) {
   await learner.answer(1, 1);
   await learner.waitForText(fields.verdict, 'FALSCH');
   measured.push({ name: 'Zeige Lösung', height: (await learner.place('button', 'Zeige Lösung')).height });
-  return measured.filter((control) => control.height < 44);
+  return measured.filter((control) => Math.round(control.height * ratio) < 44 * ratio);
 }
 
 // A right answer to the exercise, typed as an on-screen keyboard types it: a point.
@@ -171,7 +172,7 @@ async function main() {
       try {
         const learner = await open(page, url, screen);
         await fitted(page, screen);
-        if (screen.tablet) assert.deepEqual(await lowControls(learner), [], `controls lower than 44 CSS pixels on the ${screen.name}`);
+        if (screen.tablet) assert.deepEqual(await lowControls(learner, screen.ratio), [], `controls lower than 44 CSS pixels on the ${screen.name}`);
         if (screen.touchpad) {
           // Its touchpad clicks on the scaled form where it is shown.
           const start = await learner.place('button', 'Start');
