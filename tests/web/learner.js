@@ -107,6 +107,7 @@ class Learner {
     await this.driver.goto(url + pageFile);
     await this.find('button', 'Start', 60);
     await this.driver.evaluate(listenToNews);
+    this.newsWaitedFor = 0;
   }
 
   // The id of the control of that role and accessible name, once a screen reader can reach it.

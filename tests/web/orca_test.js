@@ -28,13 +28,14 @@ function start(program, args, env, output = 'ignore') {
   return child;
 }
 
-// Orca, and every utterance it speaks from now on. It runs through orca_alone.py, so that an
-// Orca elsewhere on the machine, which cannot reach this test's buses, does not keep it from
-// starting.
+// Orca, and every utterance it speaks from now on. Orca will not start while another Orca of the
+// same user runs anywhere on the machine, which it asks pgrep; this one, in a session of its own
+// on its terminal and on buses no other Orca reaches, finds first on its PATH a pgrep that is
+// asked about its session alone (ORCA_PATH, tests/desktop/pgrep.in).
 function screenReader(env, preferences) {
-  const alone = path.join(__dirname, 'orca_alone.py');
   const terminal = start('/usr/bin/script', ['-q', '-f', '-e', '-c',
-    `exec ${process.env.PYTHON} ${alone} ${process.env.ORCA} --debug-file /dev/tty -u ${preferences}`, '/dev/null'], env, 'pipe');
+    `exec ${process.env.ORCA} --debug-file /dev/tty -u ${preferences}`, '/dev/null'],
+  { ...env, PATH: `${process.env.ORCA_PATH}:${env.PATH}` }, 'pipe');
   const spoken = [];
   let listening = false;
   let rest = '';
