@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Bruchtrainer developers
 // SPDX-License-Identifier: MIT
 // The page as a screen reader meets it, read from Chromium's accessibility tree: the window's
-// fields and buttons under their German names, and, after each step of a round played with the
-// keyboard alone, its news in the polite live region.
+// fields and buttons under the desktop's names and descriptions; after each step of a round played
+// with the keyboard alone, its news in the polite live region; the message box as a modal dialog.
 // Usage: node accessibility_tree_test.js PAGE_FOLDER
 'use strict';
 
 const assert = require('node:assert/strict');
 const { waitFor, withPage } = require('./browser');
-const { recordProgram, fieldText, newExercise } = require('./page_state');
+const { Learner, puppeteerDriver } = require('./learner');
 
 const pageFolder = process.argv[2];
 
@@ -62,7 +62,7 @@ async function newsSays(session, pattern) {
 }
 
 // Moves the keyboard focus with Tab until the control of that name has it.
-async function tabTo(page, session, name) {
+async function tabTo(page, name) {
   for (let presses = 0; presses < 20; presses++) {
     if ((await focusedName(page)) === name) return;
     await page.keyboard.press('Tab');
@@ -70,58 +70,94 @@ async function tabTo(page, session, name) {
   throw new Error(`Tab never reaches "${name}"`);
 }
 
+// The open dialogs: role, name, description and whether modal.
+async function dialogs(session) {
+  const nodes = await tree(session);
+  return [...nodes.values()].filter((node) => !node.ignored && ['dialog', 'alertdialog'].includes(node.role?.value))
+    .map((node) => ({ role: node.role.value, name: node.name?.value, description: node.description?.value ?? '',
+      modal: node.properties?.some((property) => property.name === 'modal' && property.value.value) ?? false }));
+}
+
+const hint = {
+  numerator: 'Der Zähler der Bruchzahl, die der gemischten Zahl gleich ist.',
+  denominator: 'Der Nenner der Bruchzahl, die der gemischten Zahl gleich ist.',
+  solution: 'Schreibt die richtige Antwort in die Antwortfelder.',
+};
+
 withPage(pageFolder, async (page, url, pageErrors) => {
   const session = await page.createCDPSession();
-  await recordProgram(page);
   await page.setViewport({ width: 800, height: 600 });
-  await page.goto(url + 'bruchtrainer.html');
-  await waitFor('the window', async () => (await fieldText(page, 'Punkte')) !== undefined, 60);
+  const learner = new Learner(puppeteerDriver(page, 'Chromium'));
+  await learner.open(url);
 
+  // Every control under the desktop's accessible name and with its description; before "Start"
+  // the answer fields tell that there is no exercise yet.
+  const noExercise = 'Noch keine Aufgabe: Start zeigt eine.';
   const reachable = await controls(session);
-  for (const [role, name] of [['textbox', 'Ganze Zahl'], ['textbox', 'Zähler der Aufgabe'],
-    ['textbox', 'Nenner der Aufgabe'], ['textbox', 'Zähler deiner Antwort'], ['textbox', 'Nenner deiner Antwort'],
-    ['textbox', 'Ergebnis'], ['textbox', 'Punkte'], ['button', 'Start'], ['button', 'Prüfen'],
-    ['button', 'Neue Runde'], ['button', 'Beenden'], ['progressbar', 'Fortschritt bis 10 Punkte']]) {
-    assert.ok(reachable.some((control) => control.role === role && control.name === name),
-      `a ${role} "${name}" among ${JSON.stringify(reachable)}`);
+  for (const expected of [
+    { role: 'textbox', name: 'Ganze Zahl', description: 'Der ganze Teil der gemischten Zahl' },
+    { role: 'textbox', name: 'Zähler der Aufgabe', description: '' },
+    { role: 'textbox', name: 'Nenner der Aufgabe', description: '' },
+    { role: 'textbox', name: 'Zähler deiner Antwort', description: `${noExercise} ${hint.numerator}` },
+    { role: 'textbox', name: 'Nenner deiner Antwort', description: `${noExercise} ${hint.denominator}` },
+    { role: 'textbox', name: 'Ergebnis', description: 'Richtig oder FALSCH, nachdem du deine Antwort geprüft hast' },
+    { role: 'textbox', name: 'Punkte', description: 'Deine Punkte in dieser Runde, 10 Punkte beenden sie' },
+    { role: 'button', name: 'Start', description: '' },
+    { role: 'button', name: 'Prüfen', description: '', disabled: true },
+    { role: 'button', name: 'Neue Runde', description: '' },
+    { role: 'button', name: 'Beenden', description: '' },
+    { role: 'progressbar', name: 'Fortschritt bis 10 Punkte', description: '' },
+  ]) {
+    const found = reachable.find((control) => control.role === expected.role && control.name === expected.name);
+    assert.deepEqual(found, { disabled: false, ...expected }, `the ${expected.role} "${expected.name}" among ${JSON.stringify(reachable)}`);
   }
-  assert.ok(reachable.some((control) => control.name === 'Prüfen' && control.disabled), '"Prüfen" disabled before "Start"');
+  assert.ok(!reachable.some((control) => control.name === 'Zeige Lösung'), '"Zeige Lösung" reachable before "Start"');
 
-  // A round by keyboard alone. "Start": the exercise.
-  await tabTo(page, session, 'Start');
-  const { whole, numerator, denominator } = await newExercise(page, () => page.keyboard.press('Space'));
+  // A round by keyboard alone. "Start": the exercise, in the news and in the answer fields'
+  // descriptions.
+  await tabTo(page, 'Start');
+  const { news, solution, denominator } = await learner.newExercise(() => page.keyboard.press('Space'));
   await newsSays(session, /^Aufgabe: \d+ Ganzes? und \d+ \S+\.$/);
+  assert.equal((await learner.state('textbox', 'Zähler deiner Antwort')).description, `${news} ${hint.numerator}`);
 
-  // A wrong answer: the verdict with the points.
-  await tabTo(page, session, 'Zähler deiner Antwort');
+  // A wrong answer: the verdict with the points, in the news and on "Neue Aufgabe".
+  await tabTo(page, 'Zähler deiner Antwort');
   await page.keyboard.type('1');
-  await tabTo(page, session, 'Nenner deiner Antwort');
+  await tabTo(page, 'Nenner deiner Antwort');
   await page.keyboard.type('1');
-  await tabTo(page, session, 'Prüfen');
+  await tabTo(page, 'Prüfen');
   await page.keyboard.press('Enter');
   await newsSays(session, /^FALSCH\. 0 Punkte\.$/);
+  assert.equal((await learner.state('button', 'Neue Aufgabe')).description, 'FALSCH. 0 Punkte.');
+  assert.equal((await learner.state('button', 'Zeige Lösung')).description, `FALSCH. 0 Punkte. ${hint.solution}`);
 
   // The solution.
-  await tabTo(page, session, 'Zeige Lösung');
+  await tabTo(page, 'Zeige Lösung');
   await page.keyboard.press('Enter');
-  await newsSays(session, new RegExp(`^Lösung: ${whole * denominator + numerator} über ${denominator}\\.$`));
+  await newsSays(session, new RegExp(`^Lösung: ${solution} über ${denominator}\\.$`));
 
-  // A word for a number: the message box, its text spoken, its button reachable; afterwards the
-  // window again.
-  await tabTo(page, session, 'Neue Aufgabe');
+  // A word for a number: the message box, a modal dialog named with the program's title and
+  // described by its text, its "OK" focused, the form behind it out of reach; afterwards the
+  // focus is back on the button that opened it.
+  await tabTo(page, 'Neue Aufgabe');
   await page.keyboard.press('Enter');
   await newsSays(session, /^Aufgabe: /);
-  await tabTo(page, session, 'Zähler deiner Antwort');
+  await tabTo(page, 'Zähler deiner Antwort');
   await page.keyboard.type('zwei');
-  await tabTo(page, session, 'Prüfen');
+  await tabTo(page, 'Prüfen');
   await page.keyboard.press('Enter');
-  await newsSays(session, /^Bitte nur Zahlen eingeben!$/);
+  let open;
+  await waitFor('the box in the tree', async () => (open = await dialogs(session)).length > 0, 10);
+  assert.deepEqual(open.map((dialog) => ({ ...dialog, role: undefined })),
+    [{ role: undefined, name: 'Bruchtrainer', description: 'Bitte nur Zahlen eingeben!', modal: true }]);
   await waitFor('the box\'s button focused', async () => (await focusedName(page)) === 'OK', 10);
+  const behind = (await controls(session)).filter((control) => control.name !== 'OK');
+  assert.deepEqual(behind, [], 'controls a screen reader reaches behind the box');
   await page.keyboard.press('Enter');
-  // The focus goes back to the button that opened the box, not to the page.
   let focused;
   await waitFor('focus back on "Prüfen"', async () => (focused = await focusedName(page)) === 'Prüfen', 10)
     .catch((error) => { throw new Error(`${error.message}; the focus is on ${JSON.stringify(focused)}`); });
+  assert.deepEqual(await dialogs(session), [], 'dialogs after Enter');
 
   assert.deepEqual(pageErrors, [], 'errors thrown in the page');
 }).then(() => {

@@ -1,74 +1,80 @@
 // SPDX-FileCopyrightText: 2026 The Bruchtrainer developers
 // SPDX-License-Identifier: MIT
-// A message box reached through the window's own keyboard path, the keys going to the canvas:
-// a click beside the fields gives the canvas the keyboard, Tab goes on to "Prüfen" with the
-// answer fields empty, and Space on it brings the box "Bitte nur Zahlen eingeben!", which Enter
-// answers; the program runs on after it. (The page's mirror takes the other paths: keys to its own
-// elements, taps, clicks.)
+// The message box by the keyboard alone: Tab goes through the form's tab stops in the desktop's
+// order (Start, the answer fields, Prüfen) and never to "Neue Runde" or "Beenden"; Space on
+// "Prüfen" with the answer fields empty brings the box "Bitte nur Zahlen eingeben!" with its
+// "OK" focused; Tab keeps away from the form while it is open; Enter, or Escape, closes it, and the
+// focus is back on "Prüfen", from where Shift+Tab goes back to the lower answer field.
 // Usage: node box_by_keyboard_test.js PAGE_FOLDER
 'use strict';
 
 const assert = require('node:assert/strict');
-const { waitFor, withPage } = require('./browser');
-const { recordProgram, fieldText } = require('./page_state');
-const { controlMiddle, pointOfWindow } = require('./window_place');
+const { withPage } = require('./browser');
+const { Learner, fields, puppeteerDriver } = require('./learner');
 
 const pageFolder = process.argv[2];
+const text = 'Bitte nur Zahlen eingeben!';
 
-// The name of the control the program's keyboard focus is in, as last told.
-function programFocus(page) {
-  return page.evaluate(() => window.programState.windows.flatMap((window) => window.controls)
-    .find((control) => control.id === window.programState.focus)?.name);
+// The control the keyboard focus is in, by role and accessible name, as the accessibility tree
+// gives it.
+async function focused(page) {
+  const element = await page.evaluateHandle(() => document.activeElement);
+  try {
+    const node = await page.accessibility.snapshot({ root: element, interestingOnly: false });
+    return node && `${node.role} ${node.name}`;
+  } finally {
+    await element.dispose();
+  }
 }
 
-function boxText(page) {
-  return page.evaluate(() => document.querySelector('#mirror [role=alertdialog]')?.textContent ?? null);
-}
-
-async function clickBesideTheFields(page) {
-  const beside = await pointOfWindow(page, 60, 254);
-  await page.mouse.click(beside.x, beside.y);
-  await waitFor('the canvas with the keyboard', () => page.evaluate(() => document.activeElement === document.querySelector('canvas')), 10);
+// Presses Tab (with Shift when backwards) and returns where the focus went.
+async function tab(page, learner, backwards = false) {
+  await learner.key('Tab', backwards ? 'Shift' : undefined);
+  return focused(page);
 }
 
 async function main() {
   await withPage(pageFolder, async (page, url, pageErrors) => {
-    await recordProgram(page);
     await page.setViewport({ width: 800, height: 600 });
-    await page.goto(url + 'bruchtrainer.html');
-    await waitFor('the window', () => page.evaluate(() => window.programState !== undefined), 60);
-    const start = await controlMiddle(page, 'Start');
-    await page.mouse.click(start.x, start.y);
-    await waitFor('an exercise', async () => /\d/.test(await fieldText(page, 'Ganze Zahl') ?? ''), 10);
+    const learner = new Learner(puppeteerDriver(page, 'Chromium'));
+    await learner.open(url);
 
-    await clickBesideTheFields(page);
-    for (let tabs = 0; (await programFocus(page)) !== 'Prüfen'; tabs++) {
-      assert.ok(tabs < 6, `"Prüfen" not reached by Tab; the focus is in ${await programFocus(page)}`);
-      const before = await programFocus(page);
-      await page.keyboard.press('Tab');
-      await waitFor('the focus moved on', async () => (await programFocus(page)) !== before, 10);
+    // From the page's start, Tab reaches "Start" first; Space draws an exercise.
+    assert.equal(await tab(page, learner), 'button Start', 'the first tab stop');
+    await learner.newExercise(() => learner.key(' '));
+    // "Start" disabled itself; the tab order goes on from where it was.
+    const order = [];
+    for (let presses = 0; presses < 3; presses++) order.push(await tab(page, learner));
+    assert.deepEqual(order, [`textbox ${fields.numerator}`, `textbox ${fields.denominator}`, 'button Prüfen'],
+      'the tab stops after "Start"');
+    // Round again to "Prüfen": no other control of the form on the way.
+    const round = [];
+    do {
+      round.push(await tab(page, learner));
+      assert.ok(round.length < 12, `Tab never came back to "Prüfen": ${JSON.stringify(round)}`);
+    } while (round.at(-1) !== 'button Prüfen');
+    const strays = round.filter((control) => /^(button|textbox|progressbar) /.test(control ?? '') &&
+      !order.includes(control));
+    assert.deepEqual(strays, [], `Tab reached ${JSON.stringify(round)}`);
+
+    for (const closing of ['Enter', 'Escape']) {
+      await learner.key(' ');
+      await learner.waitForBox(text);
+      await learner.waitForFocus('button', 'OK');
+      // The box keeps the keyboard: Tab goes round its one button and the browser's own
+      // controls (out of the page's reach), never to the form behind it.
+      const reached = [await tab(page, learner), await tab(page, learner)];
+      assert.ok(reached.every((control) => control === null || control === 'button OK') && reached[1] === 'button OK',
+        `Tab in the box reached ${JSON.stringify(reached)}`);
+      await learner.answerBox(text, closing);
+      await learner.waitForFocus('button', 'Prüfen');
     }
-    // The page's mirror took the keyboard along to its own "Prüfen"; it goes back to the canvas,
-    // while the window's focus stays in "Prüfen".
-    await clickBesideTheFields(page);
-    assert.equal(await programFocus(page), 'Prüfen');
-    await page.keyboard.press('Space');
-    await waitFor('the message box', async () => (await boxText(page)) !== null, 10);
-    assert.match(await boxText(page), /Bitte nur Zahlen eingeben!/);
-    await page.keyboard.press('Enter');
-    await waitFor('the message box answered', async () => (await boxText(page)) === null, 10);
-
-    // The program runs on after the box, with the keyboard: Shift+Tab goes back from "Prüfen".
-    const focusAfterBox = await programFocus(page);
-    await page.keyboard.down('Shift');
-    await page.keyboard.press('Tab');
-    await page.keyboard.up('Shift');
-    await waitFor('the focus moved on after the box', async () => (await programFocus(page)) !== focusAfterBox, 10);
+    assert.equal(await tab(page, learner, true), `textbox ${fields.denominator}`, 'Shift+Tab from "Prüfen" after the box');
     assert.deepEqual(pageErrors, [], 'errors thrown in the page');
   });
 }
 
-main().then(() => console.log('The box comes and goes through the canvas\'s keyboard path.'), (error) => {
+main().then(() => console.log('The box comes and goes by the keyboard alone.'), (error) => {
   console.error(error.message);
   process.exitCode = 1;
 });

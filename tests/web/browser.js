@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 // What the browser tests share: a static web server for a folder on 127.0.0.1 and Chromium, both
 // stopped by their process ids; stop and waitFor (processes.js) for the tests that use these.
+// The home, XDG and temporary folders and the session bus are the test's own (tests/isolated.py):
+// the browser gets them unchanged, and its profile goes into the temporary folder.
 'use strict';
 
 const fs = require('node:fs');
@@ -34,38 +36,52 @@ function freePort() {
   });
 }
 
+const profiles = new Map();
+
 // Chromium from Debian, headless unless told otherwise, with the flags of every test and the
-// benchmark: they keep it off the network, which is closed here, and let it draw WebGL, which
-// the browser platform draws with, in software. Its profile and temporary files go into scratch,
-// its home too unless env says otherwise.
-async function startBrowser(scratch, { headless = true, env = {}, args = [] } = {}) {
-  return puppeteer.launch({
-    executablePath: '/usr/bin/chromium',
-    headless,
-    userDataDir: path.join(scratch, 'profile'),
-    env: { ...process.env, TMPDIR: scratch, HOME: scratch, ...env },
-    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-      '--disable-component-update', '--disable-sync', '--enable-unsafe-swiftshader', ...args],
-  });
+// benchmark: they keep it off the network, which is closed here. Its profile is a fresh folder;
+// preferences, if given, are written into it first. env is added to the test's environment.
+async function startBrowser({ headless = true, env = {}, args = [], preferences } = {}) {
+  // A short name: Chromium's socket in it must fit into a socket's path of 107 bytes.
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'chromium-'));
+  if (preferences) {
+    fs.mkdirSync(path.join(profile, 'Default'));
+    fs.writeFileSync(path.join(profile, 'Default', 'Preferences'), JSON.stringify(preferences));
+  }
+  try {
+    const browser = await puppeteer.launch({
+      executablePath: '/usr/bin/chromium',
+      headless,
+      userDataDir: profile,
+      env: { ...process.env, ...env },
+      args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+        '--disable-component-update', '--disable-sync', ...args],
+    });
+    profiles.set(browser, profile);
+    return browser;
+  } catch (error) {
+    fs.rmSync(profile, { recursive: true, force: true });
+    throw error;
+  }
 }
 
 // Ends the browser and its helper processes, a process group led by the browser, and resolves
-// once none of them runs.
+// once none of them runs; then removes its profile.
 async function stopBrowser(browser) {
   await stopGroup(browser.process().pid);
+  fs.rmSync(profiles.get(browser), { recursive: true, force: true });
+  profiles.delete(browser);
 }
 
 // Runs test(page, url, pageErrors, server) with a server for folder and a fresh browser page,
-// then stops both and removes what the browser wrote. The page's console goes to this process's
-// output; errors thrown in the page are collected.
-async function withPage(folder, test) {
-  // A short name: Chromium's socket in it must fit into a socket's path of 107 bytes.
-  const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'chromium-'));
+// then stops both. The page's console goes to this process's output; errors thrown in the page
+// are collected.
+async function withPage(folder, test, options) {
   let server;
   let browser;
   try {
     server = await startServer(folder);
-    browser = await startBrowser(scratch);
+    browser = await startBrowser(options);
     const page = await browser.newPage();
     const pageErrors = [];
     page.on('console', (message) => console.log(message.text()));
@@ -74,7 +90,6 @@ async function withPage(folder, test) {
   } finally {
     if (browser) await stopBrowser(browser);
     if (server) stop(server.pid);
-    fs.rmSync(scratch, { recursive: true, force: true });
   }
 }
 

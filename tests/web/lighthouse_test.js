@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: MIT
 // Lighthouse rates the page, served as the README serves it, in headless Chromium with its mobile
 // settings (a phone's screen by touch, a slow network and processor simulated) and its desktop
-// settings: accessibility, best practices and SEO must each rate 100; a failing audit is named.
-// Performance is printed, for the README and docs/PERFORMANCE.md. Lighthouse and the browser
-// write only into a scratch folder of their own.
+// settings: accessibility, best practices and SEO must each rate 100, each failing audit named,
+// and performance at least 95 with the mobile settings. Every rating is printed, for the README
+// and docs/PERFORMANCE.md.
 // Usage: node lighthouse_test.js PAGE_FOLDER
 'use strict';
 
@@ -19,6 +19,8 @@ function load(name) {
 
 const pageFolder = process.argv[2];
 const mustBeFull = ['accessibility', 'best-practices', 'seo'];
+// The least performance rating with the mobile settings.
+const mobilePerformance = 95;
 
 // The audits of a category that did not pass, with Lighthouse's title of each.
 function failingAudits(result, category) {
@@ -34,7 +36,9 @@ async function rate(page, url, settings, config) {
   const figures = ['first-contentful-paint', 'largest-contentful-paint', 'total-blocking-time', 'cumulative-layout-shift',
     'speed-index', 'interactive'].map((id) => `${lhr.audits[id].title} ${lhr.audits[id].displayValue}`);
   console.log(`${settings}: ${JSON.stringify(scores)}; ${figures.join(', ')}`);
-  return mustBeFull.flatMap((category) => failingAudits(lhr, category).map((audit) => `${settings}, ${category}: ${audit}`));
+  const slow = settings === 'mobile' && scores.performance < mobilePerformance
+    ? [`${settings}, performance: ${scores.performance}, below ${mobilePerformance}`] : [];
+  return [...slow, ...mustBeFull.flatMap((category) => failingAudits(lhr, category).map((audit) => `${settings}, ${category}: ${audit}`))];
 }
 
 async function main() {
@@ -46,7 +50,7 @@ async function main() {
   assert.deepEqual(failing, [], 'audits that failed');
 }
 
-main().then(() => console.log('Lighthouse rates accessibility, best practices and SEO 100.'), (error) => {
+main().then(() => console.log(`Lighthouse rates accessibility, best practices and SEO 100, and mobile performance ${mobilePerformance} or more.`), (error) => {
   console.error(error.message);
   process.exitCode = 1;
 });

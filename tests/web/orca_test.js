@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Bruchtrainer developers
 // SPDX-License-Identifier: MIT
 // A blind learner plays the page with the Orca screen reader and the keyboard alone: Chromium,
-// not headless, on a virtual screen, with a session bus, an accessibility bus and a speech server
-// of the test's own. Orca writes each utterance to its debug log, which it writes to a terminal
+// not headless, on a virtual screen, on the test's own session bus (tests/isolated.py), with an
+// accessibility bus and a speech server the test starts on it. Orca hears the controls by their
+// names, the news of each step from the page's live region, and the message box. Orca writes each utterance to its debug log, which it writes to a terminal
 // (Python writes a file line by line only to a terminal): `script` gives it one. Every process is
 // started by the test and stopped by its process id.
 // Usage: node orca_test.js PAGE_FOLDER
@@ -13,28 +14,12 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const { startBrowser, startServer, stop, stopBrowser } = require('./browser');
-const { startDisplay, startSessionBus } = require('./display');
-const { controls, middleOf } = require('./drawn_window');
-const { recordProgram, newExercise } = require('./page_state');
+const { startDisplay } = require('./display');
+const { Learner, fields, puppeteerDriver } = require('./learner');
 const { stopGroup, waitFor } = require('./processes');
 
 const pageFolder = process.argv[2];
-// What ctest counts as skipped (SKIP_RETURN_CODE).
-const skipped = 77;
 const started = [];
-
-// Whether an Orca runs already, as "python3 /usr/bin/orca ...".
-function screenReaderRunning() {
-  return fs.readdirSync('/proc').filter((pid) => /^\d+$/.test(pid)).some((pid) => {
-    let commandLine;
-    try {
-      commandLine = fs.readFileSync(`/proc/${pid}/cmdline`, 'latin1');
-    } catch {
-      return false; // ended meanwhile
-    }
-    return commandLine.split('\0').slice(0, 2).some((argument) => argument === 'orca' || argument.endsWith('/orca'));
-  });
-}
 
 // Starts a program in a process group of its own; its output is read only when asked for.
 function start(program, args, env, output = 'ignore') {
@@ -43,10 +28,14 @@ function start(program, args, env, output = 'ignore') {
   return child;
 }
 
-// Orca, and every utterance it speaks from now on.
+// Orca, and every utterance it speaks from now on. Orca will not start while another Orca of the
+// same user runs anywhere on the machine, which it asks pgrep; this one, in a session of its own
+// on its terminal and on buses no other Orca reaches, finds first on its PATH a pgrep that is
+// asked about its session alone (ORCA_PATH, tests/desktop/pgrep.in).
 function screenReader(env, preferences) {
   const terminal = start('/usr/bin/script', ['-q', '-f', '-e', '-c',
-    `exec ${process.env.ORCA} --debug-file /dev/tty -u ${preferences}`, '/dev/null'], env, 'pipe');
+    `exec ${process.env.ORCA} --debug-file /dev/tty -u ${preferences}`, '/dev/null'],
+  { ...env, PATH: `${process.env.ORCA_PATH}:${env.PATH}` }, 'pipe');
   const spoken = [];
   let listening = false;
   let rest = '';
@@ -93,90 +82,98 @@ function startingWith(text) {
   return new RegExp(`^${text.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')}`);
 }
 
+// Presses Tab (Shift+Tab backwards) until the control of that role and name has the focus, and
+// waits for Orca to say its name. The way stays within the page: past its ends the focus would
+// go round the browser's own controls.
+async function tabTo(learner, orca, role, name, backwards = false) {
+  for (let presses = 0; !(await learner.state(role, name)).focused; presses++) {
+    if (presses === 10) throw new Error(`Tab never reaches the ${role} "${name}"`);
+    await learner.key('Tab', backwards ? 'Shift' : undefined);
+  }
+  await orca.hears(startingWith(name));
+}
+
 async function main() {
-  const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'bruchtrainer-orca-'));
-  for (const folder of ['runtime', 'config', 'data', 'cache', 'orca', 'bus']) fs.mkdirSync(path.join(scratch, folder), { mode: 0o700 });
   let server;
   let display;
-  let bus;
   let browser;
   let orca;
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'orca-'));
   try {
     server = await startServer(pageFolder);
     display = await startDisplay();
-    const env = { ...process.env, DISPLAY: display.display, HOME: scratch, TMPDIR: scratch,
-      XDG_RUNTIME_DIR: path.join(scratch, 'runtime'), XDG_CONFIG_HOME: path.join(scratch, 'config'),
-      XDG_DATA_HOME: path.join(scratch, 'data'), XDG_CACHE_HOME: path.join(scratch, 'cache') };
-    bus = await startSessionBus(path.join(scratch, 'bus'), env);
-    env.DBUS_SESSION_BUS_ADDRESS = bus.address;
+    // The session bus is the test's own (tests/isolated.py); the accessibility bus the launcher
+    // starts on it is then the test's own too.
+    const env = { ...process.env, DISPLAY: display.display };
     start(process.env.AT_SPI_BUS_LAUNCHER, ['--launch-immediately'], env);
     // The registry asks the launcher for the bus, so it starts once the launcher answers.
     await waitFor('the accessibility bus', () => spawnSync(process.env.DBUS_SEND, ['--session', '--print-reply',
       '--dest=org.a11y.Bus', '/org/a11y/bus', 'org.a11y.Bus.GetAddress'], { env }).status === 0, 30);
     start(process.env.AT_SPI_REGISTRYD, [], env);
     // Orca speaks through a speech server of the test's own; it needs no sound device.
-    start(process.env.SPEECH_DISPATCHER, ['--run-single', '--timeout', '0', '--log-dir', path.join(scratch, 'cache')], env);
-    orca = screenReader(env, path.join(scratch, 'orca'));
+    start(process.env.SPEECH_DISPATCHER, ['--run-single', '--timeout', '0', '--log-dir', folder], env);
+    orca = screenReader(env, folder);
     await orca.listens();
 
     // A profile that does not offer to translate the page.
-    fs.mkdirSync(path.join(scratch, 'profile', 'Default'), { recursive: true });
-    fs.writeFileSync(path.join(scratch, 'profile', 'Default', 'Preferences'), JSON.stringify({ translate: { enabled: false } }));
-    browser = await startBrowser(scratch, { headless: false, env,
-      args: ['--force-renderer-accessibility', '--window-size=800,600'] });
+    browser = await startBrowser({ headless: false, env: { DISPLAY: display.display },
+      args: ['--force-renderer-accessibility', '--window-size=800,600'], preferences: { translate: { enabled: false } } });
     const page = (await browser.pages())[0];
-    await recordProgram(page);
-    await page.goto(server.url + 'bruchtrainer.html');
-    await waitFor('the window', () => page.evaluate(() => document.querySelector('#mirror button') !== null), 60);
+    const learner = new Learner(puppeteerDriver(page, 'Chromium'));
+    await learner.open(server.url);
     // The keyboard into the page: the first answer field, by a click; then back to "Start".
-    await page.mouse.click(middleOf(controls.numerator).x, middleOf(controls.numerator).y);
-    await orca.hears(/^Zähler deiner Antwort/);
-    await page.keyboard.down('Shift');
-    await page.keyboard.press('Tab');
-    await page.keyboard.up('Shift');
+    await learner.hit('textbox', fields.numerator);
+    await orca.hears(startingWith(fields.numerator));
+    await learner.key('Tab', 'Shift');
     await orca.hears(/^Start/);
 
-    // "Start": the exercise as the program announces it, and the focus on the first answer field;
-    // the right answer: the verdict with the points.
-    let exercise = await newExercise(page, () => page.keyboard.press('Space'));
+    // "Start": the exercise as the live region announces it; the right answer: the verdict with
+    // the points.
+    let exercise = await learner.newExercise(() => learner.key(' '));
     await orca.hears(startingWith(exercise.news));
     const give = async (numerator, denominator) => {
-      await page.keyboard.type(String(numerator));
-      await page.keyboard.press('Tab');
-      await orca.hears(/Nenner deiner Antwort/);
-      await page.keyboard.type(String(denominator));
-      await page.keyboard.press('Tab');
-      await orca.hears(/^Prüfen/);
-      await page.keyboard.press('Space');
+      await tabTo(learner, orca, 'textbox', fields.numerator);
+      await learner.driver.type(String(numerator));
+      await tabTo(learner, orca, 'textbox', fields.denominator);
+      await learner.driver.type(String(denominator));
+      await tabTo(learner, orca, 'button', 'Prüfen');
+      await learner.key(' ');
     };
-    await give(exercise.whole * exercise.denominator + exercise.numerator, exercise.denominator);
+    await give(exercise.solution, exercise.denominator);
     await orca.hears(/^Richtig\. 1 Punkt\.$/);
 
-    // "Neue Aufgabe" (which has the focus now), a wrong answer, "Zeige Lösung" (which has it
-    // then): the solution.
-    exercise = await newExercise(page, () => page.keyboard.press('Space'));
+    // "Neue Aufgabe", a wrong answer, "Zeige Lösung": the solution.
+    await tabTo(learner, orca, 'button', 'Neue Aufgabe', true);
+    exercise = await learner.newExercise(() => learner.key(' '));
     await orca.hears(startingWith(exercise.news));
-    const solution = exercise.whole * exercise.denominator + exercise.numerator;
-    await give(`${solution}1`, exercise.denominator);
+    await give(`${exercise.solution}1`, exercise.denominator);
     await orca.hears(/^FALSCH\. 0 Punkte\.$/);
-    await page.keyboard.press('Space');
-    await orca.hears(new RegExp(`^Lösung: ${solution} über ${exercise.denominator}\\.$`));
+    await tabTo(learner, orca, 'button', 'Zeige Lösung');
+    await learner.key(' ');
+    await orca.hears(new RegExp(`^Lösung: ${exercise.solution} über ${exercise.denominator}\\.$`));
+
+    // A word for a number: Orca reads the box, its text and its button. Enter closes it; the
+    // focus is back on "Prüfen", and Orca follows it on from there.
+    await tabTo(learner, orca, 'button', 'Neue Aufgabe', true);
+    exercise = await learner.newExercise(() => learner.key(' '));
+    await orca.hears(startingWith(exercise.news));
+    await give('zwei', exercise.denominator);
+    await orca.hears(/Bitte nur Zahlen eingeben!/);
+    await orca.hears(/^OK/);
+    await learner.key('Enter');
+    await learner.waitForFocus('button', 'Prüfen');
+    await tabTo(learner, orca, 'textbox', fields.denominator, true);
   } finally {
-    // Orca and the browser first, then what they talk to; the scratch folder once all have ended.
+    // Orca and the browser first, then what they talk to.
     await orca?.stop();
     if (browser) await stopBrowser(browser);
     for (const pid of started.reverse()) await stopGroup(pid);
-    if (bus) await stopGroup(bus.pid);
     if (display) await stopGroup(display.pid);
     if (server) stop(server.pid);
-    fs.rmSync(scratch, { recursive: true, force: true });
+    fs.rmSync(folder, { recursive: true, force: true });
   }
 }
 
-if (screenReaderRunning()) {
-  console.log('another Orca is running, and only one can run at a time: stop it to run this test');
-  process.exit(skipped);
-}
 // Every process the test started is stopped by then; the browser's connection would keep Node
 // waiting for it.
 main().then(() => {

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Bruchtrainer developers
 // SPDX-License-Identifier: MIT
-// Firefox and WebKit, the engines beside Chromium, each behind the same few calls a round needs:
-// Firefox ESR driven by puppeteer-core over WebDriver BiDi, WebKitGTK's MiniBrowser over classic
-// WebDriver through WebKitWebDriver. Both draw on a virtual screen (Xvfb), as they would on a
-// desktop (display.js). Every process is stopped by its process id with what it started; profiles
-// and caches go into scratch.
+// Firefox and WebKit, the engines beside Chromium, each behind the driver the learner acts through
+// (learner.js): Firefox ESR driven by puppeteer-core over WebDriver BiDi, WebKitGTK's MiniBrowser
+// over classic WebDriver through WebKitWebDriver, which draws on a virtual screen (Xvfb), as it
+// would on a desktop (display.js). Both run with the test's own home, folders and session bus
+// (tests/isolated.py). Every process is stopped by its process id with what it started.
 'use strict';
 
 const { spawn } = require('node:child_process');
@@ -13,64 +13,58 @@ const os = require('node:os');
 const path = require('node:path');
 const puppeteer = require('puppeteer-core');
 const { freePort, startServer, stop } = require('./browser');
-const { startDisplay, startBrowsersBus } = require('./display');
-const { listenNow } = require('./page_state');
+const { startDisplay } = require('./display');
+const { puppeteerDriver } = require('./learner');
 const { stopGroup, waitFor } = require('./processes');
 
-// A home, XDG folders and temporary files in scratch; the display and the session bus's address
-// (display.js).
-function environment(scratch, display, bus) {
-  fs.mkdirSync(scratch, { recursive: true, mode: 0o700 });
-  return { ...process.env, HOME: scratch, TMPDIR: scratch, XDG_CACHE_HOME: scratch, XDG_CONFIG_HOME: scratch,
-    XDG_DATA_HOME: scratch, XDG_RUNTIME_DIR: scratch, DISPLAY: display, DBUS_SESSION_BUS_ADDRESS: bus };
+// The test's environment (tests/isolated.py) on the virtual screen.
+function environment(display) {
+  return { ...process.env, DISPLAY: display };
 }
 
-// Firefox ESR with the preferences given, as { engine, stop, ... } with the calls of a round.
-// goto() listens to the program once the page has loaded (page_state.js).
-// A key (puppeteer's names) on a puppeteer keyboard, with a modifier held if given.
-async function pressKey(keyboard, key, modifier) {
-  if (modifier) await keyboard.down(modifier);
-  await keyboard.press(key);
-  if (modifier) await keyboard.up(modifier);
-}
-
-async function startFirefox(scratch, display, bus, preferences = {}) {
+// Firefox ESR with the preferences given, its profile a fresh folder in the temporary folder, as
+// a driver for the learner (learner.js), with stop(). Headless, as the page needs no more of a
+// desktop. The page is a tab of its own: in the tab Firefox opens with, keys reach the page but
+// do not press a focused button (Enter, Space).
+async function startFirefox(preferences = {}) {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'firefox-'));
   const browser = await puppeteer.launch({
     browser: 'firefox',
     executablePath: process.env.FIREFOX,
-    headless: false,
-    userDataDir: path.join(scratch, 'profile'),
-    env: environment(scratch, display, bus),
+    headless: true,
+    userDataDir: profile,
     extraPrefsFirefox: { 'browser.shell.checkDefaultBrowser': false, 'app.update.enabled': false, ...preferences },
   });
-  const stop = () => stopGroup(browser.process().pid);
+  const stop = async () => {
+    await stopGroup(browser.process().pid);
+    fs.rmSync(profile, { recursive: true, force: true });
+  };
   try {
-    const page = (await browser.pages())[0] ?? await browser.newPage();
-    return {
-      engine: 'Firefox ESR',
-      goto: async (url) => {
-        await page.goto(url);
-        await listenNow(page);
-      },
-      evaluate: (fn, ...args) => page.evaluate(fn, ...args),
-      click: (x, y) => page.mouse.click(x, y),
-      type: (text) => page.keyboard.type(text),
-      press: (key, modifier) => pressKey(page.keyboard, key, modifier),
-      screenshot: () => page.screenshot({ type: 'png' }),
-      stop,
-    };
+    const page = await browser.newPage();
+    return { ...puppeteerDriver(page, 'Firefox ESR'), stop };
   } catch (error) {
     await stop();
     throw error;
   }
 }
 
-// WebKitGTK's MiniBrowser through WebKitWebDriver, with a display.
-async function startWebKit(scratch, display, bus) {
+// Runs in the page: whether a screen reader can reach the element: shown, not inert, and inside
+// the modal dialog while one is open.
+function reachableInPage(id) {
+  const element = document.getElementById(id);
+  const modal = document.querySelector('dialog:modal');
+  return element.checkVisibility() && !element.closest('[inert]') && (!modal || modal.contains(element));
+}
+
+// WebKitGTK's MiniBrowser through WebKitWebDriver, on the display, as a driver for the learner.
+// Classic WebDriver finds no element by its accessible role and name, but tells each element's
+// as WebKit's accessibility computes them (computedrole, computedlabel): the candidates are asked
+// one by one.
+async function startWebKit(display) {
   const port = await freePort();
   // The driver leads a process group with the browser it starts.
   const driver = spawn(process.env.WEBKIT_WEBDRIVER, [`--port=${port}`],
-    { env: environment(scratch, display, bus), stdio: 'ignore', detached: true });
+    { env: environment(display), stdio: 'ignore', detached: true });
   const stop = () => stopGroup(driver.pid);
   try {
     const base = `http://127.0.0.1:${port}`;
@@ -87,18 +81,28 @@ async function startWebKit(scratch, display, bus) {
     const session = `/session/${sessionId}`;
     const keys = (values) => command('POST', `${session}/actions`, { actions: [{ type: 'key', id: 'keyboard',
       actions: values.flatMap((value) => [{ type: 'keyDown', value }, { type: 'keyUp', value }]) }] });
-    const specialKeys = { Enter: '\uE007', Tab: '\uE004', Backspace: '\uE003', Delete: '\uE017', Home: '\uE011',
-      End: '\uE010', ArrowLeft: '\uE012', ArrowRight: '\uE014', Shift: '\uE008', Control: '\uE009' };
+    const specialKeys = { Enter: '\uE007', Tab: '\uE004', Escape: '\uE00C', Backspace: '\uE003', Delete: '\uE017',
+      Home: '\uE011', End: '\uE010', ArrowLeft: '\uE012', ArrowRight: '\uE014', Shift: '\uE008', Control: '\uE009' };
     const key = (name) => specialKeys[name] ?? name;
     const evaluate = (fn, ...args) => command('POST', `${session}/execute/sync`,
       { script: `return (${fn}).apply(null, arguments);`, args });
     return {
       engine: 'WebKitGTK',
-      goto: async (url) => {
-        await command('POST', `${session}/url`, { url });
-        await listenNow({ evaluate });
-      },
+      goto: (url) => command('POST', `${session}/url`, { url }),
       evaluate,
+      async idByRole(role, name) {
+        const candidates = await command('POST', `${session}/elements`,
+          { using: 'css selector', value: 'button, input, progress, dialog, [role]' });
+        for (const reference of candidates) {
+          const element = `${session}/element/${Object.values(reference)[0]}`;
+          // WebKit computes no role for an element out of reach.
+          const id = await command('GET', `${element}/property/id`);
+          if (!id || !(await evaluate(reachableInPage, id))) continue;
+          if ((await command('GET', `${element}/computedrole`)) !== role) continue;
+          if ((await command('GET', `${element}/computedlabel`)) === name) return id;
+        }
+        return null;
+      },
       click: (x, y) => command('POST', `${session}/actions`, { actions: [{ type: 'pointer', id: 'mouse',
         parameters: { pointerType: 'mouse' }, actions: [{ type: 'pointerMove', x: Math.round(x), y: Math.round(y), origin: 'viewport' },
           { type: 'pointerDown', button: 0 }, { type: 'pointerUp', button: 0 }] }] }),
@@ -115,26 +119,19 @@ async function startWebKit(scratch, display, bus) {
   }
 }
 
-// Runs test(on, url) with what both engines need around them: the page served, a virtual screen,
-// the browsers' session bus and a scratch folder; on(folder) gives the first arguments of
-// startFirefox and startWebKit for a profile in that folder. Everything is stopped afterwards,
-// and scratch is removed only then.
+// Runs test(display, url) with what the engines need around them: the page served and a virtual
+// screen for WebKit. Both are stopped afterwards.
 async function withOtherEngines(pageFolder, test) {
-  const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'bruchtrainer-engines-'));
   let server;
   let display;
-  let bus;
   try {
     server = await startServer(pageFolder);
     display = await startDisplay();
-    bus = await startBrowsersBus(scratch);
-    await test((folder) => [path.join(scratch, folder), display.display, bus.address], server.url);
+    await test(display.display, server.url);
   } finally {
-    if (bus) await stopGroup(bus.pid);
     if (display) await stopGroup(display.pid);
     if (server) stop(server.pid);
-    fs.rmSync(scratch, { recursive: true, force: true });
   }
 }
 
-module.exports = { pressKey, startFirefox, startWebKit, withOtherEngines };
+module.exports = { startFirefox, startWebKit, withOtherEngines };

@@ -1,18 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The Bruchtrainer developers
 // SPDX-License-Identifier: MIT
 // The page on a school's touch devices, as Chromium emulates them: touch only, the device's user
-// agent and navigator.platform set before the page loads (Qt's browser platform tells devices
-// apart by navigator.platform), text typed as on-screen keyboards type it: inserted, not keyed.
-// A round by touch on each, the message box, and a pinch that zooms the page.
+// agent and navigator.platform set before the page loads, text typed as on-screen keyboards type
+// it: inserted, not keyed. A round by touch on each, the message box, a tap beside the fields that
+// puts the keyboard away, and a pinch that zooms the page.
 // Usage: node tablet_test.js PAGE_FOLDER
 'use strict';
 
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const { waitFor, withPage } = require('./browser');
-const { pixels, redPixelsWithin } = require('./drawn_window');
-const { recordProgram, fieldText } = require('./page_state');
-const { controlPlace, controlMiddle, pointOfWindow, messageBoxButton } = require('./window_place');
+const { form: designedForm } = require('./like_the_design');
+const { Learner, fields, puppeteerDriver } = require('./learner');
 
 const pageFolder = process.argv[2];
 
@@ -35,28 +34,22 @@ async function asDevice(page, device) {
   return session;
 }
 
-// The element of the page a tap focused, as the device's on-screen keyboard would see it.
+// The element of the page that has the focus, as the device's on-screen keyboard would see it.
 function focusedElement(page) {
   return page.evaluate(() => {
     const element = document.activeElement;
-    return { tag: element.tagName, type: element.type, inputMode: element.inputMode, inDocument: element.isConnected };
+    return { tag: element.tagName, type: element.type, inputMode: element.inputMode };
   });
 }
 
 // Taps a field and types into it as an on-screen keyboard does: the text inserted whole, then
-// one letter taken back with the keyboard's Backspace.
-async function typeByTouch(page, session, field, text) {
-  await tap(page, field);
-  assert.deepEqual(await focusedElement(page), { tag: 'INPUT', type: 'text', inputMode: 'numeric', inDocument: true },
+// one letter taken back with the keyboard's Backspace. The field asks for the keyboard of digits.
+async function typeByTouch(page, learner, field, text) {
+  await learner.fill(field, `${text}7`);
+  assert.deepEqual(await focusedElement(page), { tag: 'INPUT', type: 'text', inputMode: 'numeric' },
     `the element a tap on the ${field} focuses`);
-  await session.send('Input.insertText', { text: `${text}7` });
-  await page.keyboard.press('Backspace');
-}
-
-// A tap on the middle of the control of that accessible name, where the page draws it.
-async function tap(page, name) {
-  const { x, y } = await controlMiddle(page, name);
-  await page.touchscreen.tap(x, y);
+  await learner.key('Backspace');
+  await learner.waitForText(field, text);
 }
 
 // Two fingers on the page, the first held at point, the second drawn away from it: a pinch.
@@ -70,69 +63,61 @@ async function pinch(session, { x, y }) {
   await session.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
 }
 
-async function textComes(page, field, text) {
-  await waitFor(`"${text}" in the field ${field}`, async () => (await fieldText(page, field)) === text, 10);
+// A point of the form as designed (x, y within its designed size), in the page, wherever and
+// however large the page shows the form.
+function pointOfForm(page, x, y) {
+  return page.$eval('#Form1', (form, designedWidth, fx, fy) => {
+    const place = form.getBoundingClientRect();
+    const scale = place.width / designedWidth;
+    return { x: place.x + fx * scale, y: place.y + fy * scale };
+  }, designedForm.width, x, y);
 }
 
 async function playByTouch(page, url, device) {
   const session = await asDevice(page, device);
-  await recordProgram(page);
-  await page.goto(url + 'bruchtrainer.html');
-  await waitFor('the window', async () => (await fieldText(page, 'Punkte')) !== undefined, 60);
+  const learner = new Learner(puppeteerDriver(page, 'Chromium'), { hand: 'touch' });
+  await learner.open(url);
 
   // One tap on "Start", one exercise.
-  await tap(page, 'Start');
-  await textComes(page, 'Ergebnis', '');
-  await waitFor('"Prüfen" enabled', () => page.evaluate(() => window.programState.windows[0].controls
-    .some((control) => control.name === 'Prüfen' && control.enabled)), 10);
-  assert.equal(await page.evaluate(() => window.programNews.filter((news) => news.startsWith('Aufgabe')).length), 1,
-    'exercises after one tap');
+  await learner.newExercise(() => learner.press('Start'));
+  await learner.waitForState('button', 'Prüfen', 'enabled', (state) => !state.disabled);
+  assert.equal((await learner.news()).filter((news) => news.startsWith('Aufgabe')).length, 1, 'exercises after one tap');
 
   // A wrong answer: "FALSCH" in red.
-  await typeByTouch(page, session, 'Zähler deiner Antwort', '1');
-  await textComes(page, 'Zähler deiner Antwort', '1');
-  await typeByTouch(page, session, 'Nenner deiner Antwort', '1');
-  await textComes(page, 'Nenner deiner Antwort', '1');
-  await tap(page, 'Prüfen');
-  await textComes(page, 'Ergebnis', 'FALSCH');
-  const verdict = await controlPlace(page, 'Ergebnis');
-  await waitFor('red verdict', async () => redPixelsWithin(await pixels(page), verdict) > 20, 10);
+  await typeByTouch(page, learner, fields.numerator, '1');
+  await typeByTouch(page, learner, fields.denominator, '1');
+  await learner.press('Prüfen');
+  await learner.waitForText(fields.verdict, 'FALSCH');
+  await waitFor('red verdict', async () => (await learner.pixelsOfColour('textbox', fields.verdict, [255, 0, 0])) > 20, 10);
 
   // The next exercise, answered right: a point.
-  await tap(page, 'Neue Aufgabe');
-  await textComes(page, 'Ergebnis', '');
-  const [whole, numerator, denominator] = await Promise.all(
-    ['Ganze Zahl', 'Zähler der Aufgabe', 'Nenner der Aufgabe'].map(async (name) => Number(await fieldText(page, name))));
-  await typeByTouch(page, session, 'Zähler deiner Antwort', String(whole * denominator + numerator));
-  await typeByTouch(page, session, 'Nenner deiner Antwort', String(denominator));
-  await textComes(page, 'Nenner deiner Antwort', String(denominator));
-  await tap(page, 'Prüfen');
-  await textComes(page, 'Ergebnis', 'Richtig');
-  await textComes(page, 'Punkte', '1');
+  const exercise = await learner.newExercise(() => learner.press('Neue Aufgabe'));
+  await learner.waitForText(fields.verdict, '');
+  await typeByTouch(page, learner, fields.numerator, String(exercise.solution));
+  await typeByTouch(page, learner, fields.denominator, String(exercise.denominator));
+  await learner.press('Prüfen');
+  await learner.waitForText(fields.verdict, 'Richtig');
+  await learner.waitForText(fields.points, '1');
 
-  // A word for a number: the box, and its "OK" tapped.
-  await tap(page, 'Neue Aufgabe');
-  await textComes(page, 'Ergebnis', '');
-  await typeByTouch(page, session, 'Zähler deiner Antwort', 'zwei');
-  await tap(page, 'Prüfen');
-  const boxButton = () => messageBoxButton(page);
-  await waitFor('the message box', async () => (await boxButton()) !== null, 10);
-  const ok = await boxButton();
-  await page.touchscreen.tap(ok.x, ok.y);
-  await waitFor('the message box closed', async () => (await boxButton()) === null, 10);
+  // A word for a number: the box, and its "OK" tapped; the focus is back on "Prüfen".
+  await learner.newExercise(() => learner.press('Neue Aufgabe'));
+  await typeByTouch(page, learner, fields.numerator, 'zwei');
+  await learner.press('Prüfen');
+  await learner.answerBox('Bitte nur Zahlen eingeben!', 'OK');
+  await learner.waitForFocus('button', 'Prüfen');
 
   // A tap beside the fields puts the keyboard away: no text input keeps the focus.
-  await typeByTouch(page, session, 'Zähler deiner Antwort', '5');
-  const beside = await pointOfWindow(page, 60, 254);
+  await typeByTouch(page, learner, fields.denominator, '5');
+  const beside = await pointOfForm(page, 60, 254);
   await page.touchscreen.tap(beside.x, beside.y);
   await waitFor('the field let go', async () => (await focusedElement(page)).tag !== 'INPUT', 10);
 
   // A pinch with a finger on "Prüfen" zooms the page, as on any page, and presses nothing.
-  const shown = await fieldText(page, 'Ergebnis');
-  await pinch(session, await controlMiddle(page, 'Prüfen'));
+  const prüfen = await learner.place('button', 'Prüfen');
+  await pinch(session, { x: prüfen.left + prüfen.width / 2, y: prüfen.top + prüfen.height / 2 });
   await waitFor('the page zoomed by the pinch', () => page.evaluate(() => visualViewport.scale >= 1.5), 10);
-  assert.equal(await boxButton(), null, 'a message box after the pinch');
-  assert.equal(await fieldText(page, 'Ergebnis'), shown, 'the verdict after the pinch');
+  assert.equal(await learner.box(), null, 'a message box after the pinch');
+  assert.equal(await learner.value(fields.verdict), '', 'the verdict after the pinch');
 }
 
 async function main() {
