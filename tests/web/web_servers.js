@@ -4,7 +4,8 @@
 // project ships (data/web/server/): each on a port of 127.0.0.1, with its configuration, process
 // id, logs and locks in a scratch folder of its own, in the foreground and stopped by its process
 // id with its workers. The site's folder holds the page's folder `bruchtrainer/`, served at
-// /bruchtrainer/ as a school serves it beside its other pages.
+// /bruchtrainer/ as a school serves it beside its other pages. The programs are named by the
+// environment variables NGINX and APACHE (CMake finds them).
 'use strict';
 
 const { execFileSync, spawn } = require('node:child_process');
@@ -106,13 +107,13 @@ DocumentRoot ${site}
 
 const servers = {
   nginx: {
-    program: '/usr/sbin/nginx',
+    program: process.env.NGINX,
     configuration: nginxConfiguration,
     args: (file, scratch) => ['-c', file, '-e', `${scratch}/error.log`],
     place() {},
   },
   apache: {
-    program: '/usr/sbin/apache2',
+    program: process.env.APACHE,
     configuration: apacheConfiguration,
     args: (file) => ['-f', file, '-DFOREGROUND'],
     // The settings as a school copies them beside the page.
