@@ -7,7 +7,8 @@
 // together, as the real page starts only with the program built with it.
 //
 // Usage: node update_test.js CASE WRITE_SERVICE_WORKER SERVICE_WORKER_TEMPLATE COMPRESS_PAGE OFFLINE_JS
-//   CASE: torn-upload, truncated-program, failed-install, two-pages, slow-server, broken-kept-build
+//   CASE: torn-upload, truncated-program, failed-install, two-pages, broken-new-build, slow-server,
+//         broken-kept-build
 'use strict';
 
 const assert = require('node:assert/strict');
@@ -29,8 +30,8 @@ const loadFailed = 'Bruchtrainer konnte nicht geladen werden. Bitte die Seite ne
 // real one: the page, its program (a single statement, so that a part of it does not run), the
 // page's offline.js, the service worker with the hash of each file, a gzip and a Brotli copy of
 // each. The page starts only with the program of its own build; otherwise it says so, as the
-// real page does, and tells offline.js.
-function writeBuild(folder, build) {
+// real page does, and tells offline.js. A broken build's program is of another build.
+function writeBuild(folder, build, programBuild = build) {
   fs.mkdirSync(folder, { recursive: true });
   fs.writeFileSync(path.join(folder, pageFile), `<!doctype html>
 <html lang="de">
@@ -58,7 +59,7 @@ function writeBuild(folder, build) {
 `);
   // As large as a small program, so that a cut-off copy differs from a whole one by much.
   fs.writeFileSync(path.join(folder, programFile),
-    `window.program = { build: '${build}', code: '${'0123456789abcdef'.repeat(8192)}' };\n`);
+    `window.program = { build: '${programBuild}', code: '${'0123456789abcdef'.repeat(8192)}' };\n`);
   fs.copyFileSync(offlineScript, path.join(folder, 'offline.js'));
   execFileSync('/usr/bin/python3', [writeServiceWorker, template, folder, worker]);
   execFileSync('/usr/bin/python3', [compressPage, folder]);
@@ -150,7 +151,8 @@ function startSilentServer(port) {
 }
 
 // Each case begins with the first build on the server, kept by a visit: `page` is controlled by
-// its service worker. builds.second is a second build beside it, not on the server yet.
+// its service worker. builds.second is a second build beside it, not on the server yet, and
+// builds.broken one whose program is not the page's.
 const cases = {
   // A new page and worker on the server, the program still the old one: refused. The page goes
   // on with its kept build, online and offline. A page loaded past the worker (a forced reload)
@@ -239,6 +241,29 @@ const cases = {
     await waitForBuild(next, 'second');
   },
 
+  // A new build uploaded whole that cannot start (a fault of the build itself): kept, as nothing
+  // tells it from a good one, it fails at the next visit and is dropped; the page comes from the
+  // server then, and once a good build is there, it starts and is kept.
+  async 'broken-new-build'({ page, served, builds }) {
+    uploadAll(builds.broken, served);
+    assert.equal(await lookForNewBuild(page), 'installed', 'the broken build kept');
+    await page.reload();
+    await waitFor('the broken build failing', async () => (await shown(page)).status === loadFailed, 30);
+    await waitFor('the broken build dropped', () => page.evaluate(async () =>
+      !(await navigator.serviceWorker.getRegistration()) &&
+      !(await caches.keys()).some((name) => name.startsWith('bruchtrainer-'))), 30);
+    await page.reload();
+    await waitFor('the broken build failing from the server', async () => (await shown(page)).status === loadFailed, 30);
+
+    uploadAll(builds.second, served);
+    await page.reload();
+    await waitForBuild(page, 'second');
+    await waitForActive(page);
+    await page.reload();
+    await waitForKept(page);
+    assert.deepEqual(await caches(page), [[true, 'second'], [false, null]], 'the caches with the good build kept');
+  },
+
   // The server takes requests and answers none: a visit starts from the kept build at once, a
   // new visit as a reload. A visit that waited for the server would take seconds.
   async 'slow-server'({ page, browser, url, stopServer, port }) {
@@ -286,9 +311,10 @@ async function main() {
   const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'u-'));
   const site = path.join(scratch, 'site');
   const served = path.join(site, pageFolder);
-  const builds = { first: path.join(scratch, 'first'), second: path.join(scratch, 'second') };
+  const builds = Object.fromEntries(['first', 'second', 'broken'].map((name) => [name, path.join(scratch, name)]));
   writeBuild(builds.first, 'first');
   writeBuild(builds.second, 'second');
+  writeBuild(builds.broken, 'broken', 'other');
   fs.mkdirSync(served, { recursive: true });
   uploadAll(builds.first, served);
   const port = await freePort();
