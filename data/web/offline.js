@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 // The page's part in working offline. Once the program runs (the window event `programready`),
 // the page has loaded a build that works: its service worker, named by this script's
-// data-service-worker attribute, keeps it for the visits to come. When the program cannot start
+// data-service-worker attribute, keeps it for the visits to come, and a page that came from a
+// kept build has the browser look for a new one on the server. When the program cannot start
 // (the window event `programfailed`) from a build the service worker kept, that build is dropped:
 // the page's caches are deleted and the worker unregistered, so that the next load comes from
 // the server and starts clean. A page that came from the server itself keeps what is kept: the
@@ -16,8 +17,16 @@
   const prefix = 'bruchtrainer-';
   const worker = document.currentScript.dataset.serviceWorker;
 
-  window.addEventListener('programready', () => {
-    navigator.serviceWorker.register(worker).catch((error) => console.warn(`Offline copy not kept: ${error}`));
+  window.addEventListener('programready', async () => {
+    try {
+      const registration = await navigator.serviceWorker.register(worker);
+      // A page that came from the kept build looks for a new one on the server, now that it runs:
+      // the next visit shows it.
+      if (navigator.serviceWorker.controller) await registration.update();
+    } catch (error) {
+      // Offline, or the server in the middle of an upload: the next visit tries again.
+      console.info(`No new build kept: ${error.message}`);
+    }
   }, { once: true });
 
   window.addEventListener('programfailed', async () => {
