@@ -20,8 +20,8 @@ def main(folder, *names):
     folder = pathlib.Path(folder)
     paths = [folder / name for name in names] or sorted(folder.iterdir())
     for path in paths:
-        # PNG pictures are compressed already.
-        if not path.is_file() or path.suffix in ('.gz', '.br', '.png'):
+        # PNG pictures and WOFF2 faces are compressed already.
+        if not path.is_file() or path.suffix in ('.gz', '.br', '.png', '.woff2'):
             continue
         data = path.read_bytes()
         path.with_name(path.name + '.gz').write_bytes(gzip.compress(data, compresslevel=9, mtime=0))

@@ -36,7 +36,6 @@ QT_MODULES = [
     ("src/widgets/", "Qt Widgets"),
     ("src/opengl/", "Qt OpenGL"),
     ("src/plugins/platforms/windows/", "Qt Windows platform plugin"),
-    ("src/plugins/platforms/wasm/", "Qt WebAssembly platform plugin"),
     ("src/plugins/platforms/offscreen/", "Qt offscreen platform plugin"),
     ("src/plugins/styles/", "Qt style plugins"),
     ("src/entrypoint/", "Qt entry point"),
@@ -274,6 +273,21 @@ def collect(link_map, build_dir, qt_prefix, qt_files):
         raise Unexplained("\n".join(sorted(set(errors))))
     return LinkedParts(*versions, {module: sorted(expressions) for module, expressions in modules.items()},
                        libraries, packages, licences, common)
+
+
+def collect_runtime(link_map, build_dir):
+    """The Debian packages of everything a link without Qt took in from outside the build folder
+    (the compiler's runtime), and the texts of the licences in /usr/share/common-licenses their
+    copyright files refer to.
+    Raises Unexplained with every part that has no notice, one a line."""
+    errors = []
+    elsewhere = sorted({path for path, _ in linked_files(link_map) if not inside(path, build_dir)})
+    names = attempt(errors, debian_packages, elsewhere) or set()
+    packages = [debian_package(name) for name in sorted(names)]
+    common = attempt(errors, common_licences, packages)
+    if errors:
+        raise Unexplained("\n".join(sorted(set(errors))))
+    return packages, common
 
 
 def attempt(errors, make, *args):

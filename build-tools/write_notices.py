@@ -5,6 +5,8 @@
 the faces it carries, and every piece of Qt, of the code Qt bundles and of the compiler's runtime
 that its link actually pulled in (collected by linked_parts.py from the linker's map), each with
 its copyright and the full text of its licence. A linked part without its notice stops it.
+Without --qt-prefix, the notices of a program with no Qt: the page's, which carries the faces
+and Emscripten's runtime.
 """
 import argparse
 import sys
@@ -77,26 +79,67 @@ def render(parts, version, program_licence, faces, rebuild_command):
     return "".join(out)
 
 
+def render_without_qt(packages, common, version, program_licence, faces):
+    """The German text of the notices of a program without Qt, whose link took in PACKAGES'
+    files, with COMMON licence texts."""
+    out = []
+    out.append(heading(f"Bruchtrainer {version}: Lizenzen und Hinweise", "="))
+    out.append("Diese Seite besteht aus dem Bruchtrainer selbst, zwei Schriften und der Laufzeit des "
+               "Compilers (Emscripten), die in das Programm gebunden ist. Für jeden Teil folgen Urheber, "
+               "Lizenz und der volle Lizenztext.\n\n")
+
+    out.append(heading("1. Bruchtrainer", "-"))
+    out.append(read(program_licence).rstrip() + "\n\n")
+
+    out.append(heading("2. Schriften", "-"))
+    out.append(read(faces).rstrip() + "\n\n")
+    out.append("Volltext der GNU Lesser General Public License, Version 2.1 (LGPL-2.1), für Tahoma:\n\n")
+    out.append(read("/usr/share/common-licenses/LGPL-2.1").rstrip() + "\n\n")
+
+    out.append(heading("3. Laufzeit des Compilers", "-"))
+    out.append("Das Skript und der WebAssembly-Code des Programms enthalten Teile der Laufzeit von "
+               "Emscripten (C- und C++-Bibliothek, JavaScript-Laufzeit), aus diesen Debian-Paketen:\n\n")
+    for package in packages:
+        out.append(heading(f"Debian-Paket {package.name} {package.version}", "~"))
+        out.append(package.copyright.rstrip() + "\n\n")
+
+    out.append(heading("4. Lizenztexte", "-"))
+    for name, text in sorted(common.items()):
+        out.append(heading(f"{name} (genannt in Abschnitt 3)", "~"))
+        out.append(text.rstrip() + "\n\n")
+
+    out.append(heading("5. Quelltext", "-"))
+    out.append("Bruchtrainer: der vollständige Quelltext liegt im Repository des Projekts, zu dem die "
+               "Seite https://bruchtrainer.github.io/ führt. Emscripten: Debians Quellpaket emscripten.\n")
+    return "".join(out)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--output", required=True)
     parser.add_argument("--version", required=True, help="the program's version")
     parser.add_argument("--link-map", required=True)
     parser.add_argument("--build-dir", required=True, help="the program's own objects lie below it")
-    parser.add_argument("--qt-prefix", required=True)
+    parser.add_argument("--qt-prefix", help="the Qt the program is linked against, if any")
     parser.add_argument("--program-licence", required=True, help="the program's licence text")
     parser.add_argument("--faces", required=True, help="the faces' copyright file (DEP-5)")
     parser.add_argument("--qt-file", action="append", default=[],
                         help="a file of Qt's that ships beside the program, under its own SPDX licence")
-    parser.add_argument("--rebuild-command", required=True)
+    parser.add_argument("--rebuild-command", help="how to link the program against another Qt")
     parser.add_argument("--bom", action="store_true", help="begin with a byte order mark (Windows)")
     args = parser.parse_args()
 
     try:
-        parts = linked_parts.collect(args.link_map, args.build_dir, args.qt_prefix, args.qt_file)
+        if args.qt_prefix:
+            parts = linked_parts.collect(args.link_map, args.build_dir, args.qt_prefix, args.qt_file)
+        else:
+            packages, common = linked_parts.collect_runtime(args.link_map, args.build_dir)
     except linked_parts.Unexplained as error:
         sys.exit("write_notices: linked without a notice:\n  " + str(error).replace("\n", "\n  "))
-    text = render(parts, args.version, args.program_licence, args.faces, args.rebuild_command)
+    if args.qt_prefix:
+        text = render(parts, args.version, args.program_licence, args.faces, args.rebuild_command)
+    else:
+        text = render_without_qt(packages, common, args.version, args.program_licence, args.faces)
     with open(args.output, "w", encoding="utf-8-sig" if args.bom else "utf-8", newline="\n") as f:
         f.write(text)
 

@@ -36,14 +36,13 @@ for extra in "$@"; do
       ) ;;
     web)
       packages+=(
-        # Qt's source from Debian, built with Emscripten; Node.js runs the practice tests
-        dpkg-dev xz-utils ninja-build emscripten nodejs
-        # the page's icons; the browsers the window tests and the page are tried in: Chromium,
-        # Firefox ESR and WebKitGTK (its MiniBrowser with its WebDriver), the last two on Xvfb
+        # the program built with Emscripten; Node.js runs the practice tests
+        ninja-build emscripten nodejs
+        # the page's icons; the browsers the page is tried in: Chromium, Firefox ESR and WebKitGTK
+        # (its MiniBrowser with its WebDriver), the last two on Xvfb
         librsvg2-bin chromium firefox-esr webkit2gtk-driver xvfb
-        # the page's compressed copies; the check of the program's asyncify list reads it with
-        # binaryen's disassembler
-        python3-brotli binaryen
+        # the page's WOFF2 faces and compressed copies
+        python3-brotli
         # the Orca page test finds Orca, on a terminal of its own, by its parent's process id
         procps
         # the web servers the page is tried on, with the settings the project ships: nginx with

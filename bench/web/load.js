@@ -2,31 +2,23 @@
 // SPDX-License-Identifier: MIT
 // A first visit to each page, alternately, in headless Chromium with a fresh profile and a network
 // of 10 Mbit/s both ways and 40 ms latency (Chromium's network emulation), served compressed as
-// the README serves it: the bytes that crossed the network until the window was drawn, and the
-// time from the start of the navigation to the first screenshot that shows the window's face at its
-// top-left corner. Prints one JSON line per visit.
+// the page is served: the bytes that crossed the network until "Start" could be pressed, and the
+// time from the start of the navigation until then. "Start" can be pressed once the page has its
+// faces and the button takes clicks: lies in no inert form and is not disabled. Prints one JSON
+// line per visit, with each file's bytes and encoding.
 // Usage: node load.js RUNS NAME=FOLDER/PAGE.html ...
 'use strict';
 
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
-const zlib = require('node:zlib');
-const { startBrowser, startServer, stop, stopBrowser, waitFor } = require('../../tests/web/browser');
+const { startBrowser, startServer, stop, stopBrowser } = require('../../tests/web/browser');
 
 const [runs, ...pages] = process.argv.slice(2);
 
-// The light grey of a window's face, where before there was the page's white or the dark grey the
-// browser platform fills its screen with: both windows show it at their top-left corner, without
-// a frame, once drawn.
-async function windowShown(page) {
-  const png = await page.screenshot({ type: 'png', clip: { x: 2, y: 2, width: 1, height: 1 } });
-  // One pixel: its one row, after the row's filter byte, in the PNG's data chunks.
-  const chunks = [];
-  for (let at = 8; at < png.length; at += 12 + png.readUInt32BE(at)) {
-    if (png.toString('latin1', at + 4, at + 8) === 'IDAT') chunks.push(png.subarray(at + 8, at + 8 + png.readUInt32BE(at)));
-  }
-  return [...zlib.inflateSync(Buffer.concat(chunks)).subarray(1, 4)].every((value) => value > 200 && value < 250);
+function startCanBePressed() {
+  const start = document.querySelector('#Button1');
+  return document.fonts.status === 'loaded' && start !== null && !start.disabled && !start.closest('[inert]');
 }
 
 async function visit(url) {
@@ -40,12 +32,20 @@ async function visit(url) {
     await session.send('Network.enable');
     await session.send('Network.emulateNetworkConditions', {
       offline: false, latency: 40, downloadThroughput: 10e6 / 8, uploadThroughput: 10e6 / 8 });
-    let bytes = 0;
-    session.on('Network.loadingFinished', (event) => { bytes += event.encodedDataLength; });
-    const started = Date.now();
+    const requested = new Map();
+    const files = [];
+    session.on('Network.responseReceived', ({ requestId, response }) => {
+      requested.set(requestId, { file: path.basename(new URL(response.url).pathname),
+        encoding: response.headers['content-encoding'] ?? response.headers['Content-Encoding'] ?? 'none' });
+    });
+    session.on('Network.loadingFinished', ({ requestId, encodedDataLength }) => {
+      files.push({ ...requested.get(requestId), bytes: encodedDataLength });
+    });
     await page.goto(url, { waitUntil: 'domcontentloaded' });
-    await waitFor('the window', () => windowShown(page), 120);
-    return { seconds: (Date.now() - started) / 1000, megabytes: bytes / 1e6 };
+    await page.waitForFunction(startCanBePressed, { polling: 'raf', timeout: 120000 });
+    const seconds = await page.evaluate(() => performance.now() / 1000);
+    const shown = [...files];
+    return { seconds, kilobytes: shown.reduce((sum, file) => sum + file.bytes, 0) / 1000, files: shown };
   } finally {
     if (browser) await stopBrowser(browser);
     fs.rmSync(scratch, { recursive: true, force: true });

@@ -28,7 +28,6 @@ MODULES = {
     "libQt6OpenGL.a": "Qt OpenGL",
     "libQt6EntryPoint.a": "Qt entry point",
     "libqwindows.a": "Qt Windows platform plugin",
-    "libqwasm.a": "Qt WebAssembly platform plugin",
     "libqoffscreen.a": "Qt offscreen platform plugin",
     "libqwindowsvistastyle.a": "Qt style plugins",
 }

@@ -1,8 +1,8 @@
 # SPDX-FileCopyrightText: 2026 The Bruchtrainer developers
 # SPDX-License-Identifier: MIT
-# Fails when the practice logic or the runtime layer under it includes a Qt header, or when
-# the executable built from them alone loads a Qt library.
-# Usage: cmake -DSOURCES="a;b" -DEXECUTABLE=path -P check_no_qt.cmake
+# Fails when one of the sources includes a Qt header, or when the executable built from them alone
+# (if one is named) loads a Qt library.
+# Usage: cmake -DSOURCES="a;b" [-DEXECUTABLE=path] -P check_no_qt.cmake
 cmake_minimum_required(VERSION 3.25)
 
 foreach(source IN LISTS SOURCES)
@@ -12,6 +12,9 @@ foreach(source IN LISTS SOURCES)
   endif()
 endforeach()
 
+if(NOT EXECUTABLE)
+  return()
+endif()
 execute_process(COMMAND ldd "${EXECUTABLE}" OUTPUT_VARIABLE libraries COMMAND_ERROR_IS_FATAL ANY)
 if(libraries MATCHES "libQt")
   message(FATAL_ERROR "${EXECUTABLE} loads Qt:\n${libraries}")

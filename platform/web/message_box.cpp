@@ -1,0 +1,25 @@
+// SPDX-FileCopyrightText: 2026 The Bruchtrainer developers
+// SPDX-License-Identifier: MIT
+#include "message_box.h"
+
+#include <emscripten/emscripten.h>
+
+// The page's modal dialog, captioned with the program's name (a page runs from no file). While
+// it is open the page behind it is inert; Enter on "OK" and Escape close it, as the browser's own
+// dialog does. The program waits inside the handler: asyncify hands control back to the browser
+// until the dialog closes, then the handler goes on. The focus goes back where it was.
+EM_ASYNC_JS(void, ShowMessageBox, (const char* text), {
+    const box = document.getElementById('message-box');
+    const before = document.activeElement;
+    document.getElementById('message-box-text').textContent = UTF8ToString(text);
+    await new Promise((closed) => {
+        box.addEventListener('close', closed, { once: true });
+        box.showModal();
+    });
+    if (before && before.isConnected) before.focus();
+});
+
+void ShowMessage(const std::string& text)
+{
+    ShowMessageBox(text.c_str());
+}

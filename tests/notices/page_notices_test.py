@@ -1,0 +1,87 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Bruchtrainer developers
+# SPDX-License-Identifier: MIT
+"""The page's shipped notices against the program's real link, read from its linker's trace here:
+both faces with the full texts of their licences, and every Debian package that an archive the
+link took in comes from (Emscripten's runtime) with its copyright file and the full text of each
+licence in /usr/share/common-licenses that file refers to. And a link that takes in a file from no
+package stops the notices from being written.
+
+Usage: page_notices_test.py SCRATCH_DIR SHIPPED_NOTICES -- NOTICES_COMMAND...
+"""
+import os
+import re
+import shutil
+import subprocess
+import sys
+
+# The trace names each archive member the link took in at the start of a line.
+LINKED_ARCHIVE = re.compile(r"^(/\S+\.a)\(", re.MULTILINE)
+COMMON_LICENCE = re.compile(r"/usr/share/common-licenses/([A-Za-z0-9+-]+(?:\.[A-Za-z0-9+-]+)*)")
+# A line of each face's licence (the faces' copyright file) that the notices must hold.
+FACE_LICENCES = ["the GNU Lesser General Public License as published by the Free Software Foundation",
+                 "are renamed to names not containing either the words \"Bitstream\" or the word"]
+
+
+def read(path):
+    with open(path, encoding="utf-8", errors="replace") as f:
+        return f.read()
+
+
+def option(command, name):
+    return command[command.index(name) + 1]
+
+
+def with_option(command, name, value):
+    changed = list(command)
+    changed[changed.index(name) + 1] = value
+    return changed
+
+
+def content_failures(notices, link_map):
+    failures = [f"the faces' licence line \"{line}\" is missing" for line in FACE_LICENCES if line not in notices]
+    if read("/usr/share/common-licenses/LGPL-2.1").strip() not in notices:
+        failures.append("the full text of the LGPL-2.1, Tahoma's licence, is missing")
+    archives = sorted({os.path.realpath(path) for path in LINKED_ARCHIVE.findall(read(link_map))})
+    if not archives:
+        return failures + ["the link took in no archive of the runtime: the trace was not read"]
+    owners = subprocess.run(["dpkg-query", "--search", *archives], capture_output=True, text=True).stdout
+    packages = {line.split(":")[0].split(",")[0].strip() for line in owners.splitlines()}
+    for package in sorted(packages):
+        copyright_text = read(f"/usr/share/doc/{package}/copyright")
+        if f"Debian-Paket {package} " not in notices or copyright_text.strip() not in notices:
+            failures.append(f"the package {package} is not named with its copyright")
+        for name in sorted(set(COMMON_LICENCE.findall(copyright_text))):
+            text = read(os.path.realpath(os.path.join("/usr/share/common-licenses", name))).strip()
+            if text not in notices:
+                failures.append(f"the package {package}: the text of {name} is missing")
+    return failures
+
+
+def main():
+    scratch, shipped = sys.argv[1], sys.argv[2]
+    command = sys.argv[sys.argv.index("--") + 1:]
+    shutil.rmtree(scratch, ignore_errors=True)
+    os.makedirs(scratch)
+    link_map = option(command, "--link-map")
+    failures = content_failures(read(shipped), link_map)
+
+    # An archive from no Debian package and outside the build: the writer stops and names it.
+    foreign = "/opt/elsewhere/libforeign.a"
+    doctored = os.path.join(scratch, "doctored.map")
+    with open(doctored, "w", encoding="utf-8") as f:
+        f.write(read(link_map) + f"\n{foreign}(foreign.o)\n")
+    output = os.path.join(scratch, "doctored.txt")
+    result = subprocess.run(with_option(with_option(command, "--link-map", doctored), "--output", output),
+                            capture_output=True, text=True)
+    if result.returncode == 0 or "libforeign.a" not in result.stderr or os.path.exists(output):
+        failures.append(f"a link with {foreign} was not stopped: {result.stderr}")
+
+    shutil.rmtree(scratch)
+    if failures:
+        sys.exit(f"{shipped}:\n  " + "\n  ".join(failures))
+    print("the page's notices are complete for the program's link")
+
+
+if __name__ == "__main__":
+    main()
