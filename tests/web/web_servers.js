@@ -5,7 +5,7 @@
 // id, logs and locks in a scratch folder of its own, in the foreground and stopped by its process
 // id with its workers. The site's folder holds the page's folder `bruchtrainer/`, served at
 // /bruchtrainer/ as a school serves it beside its other pages. The programs are named by the
-// environment variables NGINX and APACHE (CMake finds them).
+// environment variables NGINX_PROGRAM and APACHE_PROGRAM (CMake finds them).
 'use strict';
 
 const { execFileSync, spawn } = require('node:child_process');
@@ -107,13 +107,13 @@ DocumentRoot ${site}
 
 const servers = {
   nginx: {
-    program: process.env.NGINX,
+    program: process.env.NGINX_PROGRAM,
     configuration: nginxConfiguration,
     args: (file, scratch) => ['-c', file, '-e', `${scratch}/error.log`],
     place() {},
   },
   apache: {
-    program: process.env.APACHE,
+    program: process.env.APACHE_PROGRAM,
     configuration: apacheConfiguration,
     args: (file) => ['-f', file, '-DFOREGROUND'],
     // The settings as a school copies them beside the page.
