@@ -18,6 +18,7 @@ import re
 import subprocess
 from dataclasses import dataclass
 
+import provenance_reader as reader
 import provenance_record as record
 
 ARCHIVE_MEMBER = re.compile(r"([^\s()]+\.a)\(([^()\s]+)\)")
@@ -107,8 +108,8 @@ class QtRecord:
     def __init__(self, prefix):
         self.prefix = os.path.realpath(prefix)
         self.source = record.source_copy(self.prefix)
-        self.objects = {(row.installed, row.member): row for row in record.read_objects(self.prefix)}
-        self.includes = record.read_includes(self.prefix)
+        self.objects = {(row.installed, row.member): row for row in reader.read_objects(self.prefix)}
+        self.includes = reader.read_includes(self.prefix)
         self.attributions = {}
 
     def origin(self, path, member):

@@ -32,7 +32,8 @@ function(add_notices target output)
     list(APPEND options --qt-file ${file})
   endforeach()
   set(script ${BUILD_TOOLS}/write_notices.py)
-  set(modules ${BUILD_TOOLS}/linked_parts.py ${BUILD_TOOLS}/provenance_record.py)
+  set(modules ${BUILD_TOOLS}/linked_parts.py ${BUILD_TOOLS}/provenance_record.py
+      ${BUILD_TOOLS}/provenance_reader.py)
   # -B: the writer's modules lie in the source tree, which no build writes into.
   set(command ${NOTICES_PYTHON} -B ${script} --output ${output} --version ${PROJECT_VERSION}
       --link-map ${map} --build-dir ${CMAKE_BINARY_DIR}

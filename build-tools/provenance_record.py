@@ -1,12 +1,15 @@
 # SPDX-FileCopyrightText: 2026 The Bruchtrainer developers
 # SPDX-License-Identifier: MIT
-"""The record of where a static Qt's objects came from, as qt_provenance.py writes it beside the
-installed Qt and write_notices.py reads it, and the reading of Qt's attribution files both need.
+"""The layout of the record of where a static Qt's objects came from, as qt_provenance.py writes it
+beside the installed Qt, and the reading of Qt's attribution files that decides what it copies.
+Everything here shapes the cached Qt, so it is part of the cache's key (scripts/lib/cached-qt.sh);
+what only the record's readers need lies in provenance_reader.py.
 
-PREFIX/provenance/objects.tsv: one row per installed object, in the columns of OBJECT_COLUMNS;
+PREFIX/provenance/objects.tsv: one row per installed object, in the fields of ObjectRow;
 "-" stands for a loose object's member, an unknown source and a source without an SPDX line.
 PREFIX/provenance/includes.tsv: a source and a file of the source tree it includes, a row each.
 PREFIX/provenance/source/: every qt_attribution.json and licence text of the source tree.
+Rows are tab-separated, one a line.
 """
 import json
 import os
@@ -20,6 +23,14 @@ def folder(prefix):
     return os.path.join(prefix, "provenance")
 
 
+def objects_table(prefix):
+    return os.path.join(folder(prefix), "objects.tsv")
+
+
+def includes_table(prefix):
+    return os.path.join(folder(prefix), "includes.tsv")
+
+
 def source_copy(prefix):
     """Where the record keeps the attribution files and licence texts of Qt's source."""
     return os.path.join(folder(prefix), "source")
@@ -31,29 +42,12 @@ def _write(path, rows):
             f.write("\t".join(row) + "\n")
 
 
-def _read(path):
-    with open(path, encoding="utf-8") as f:
-        return [line.rstrip("\n").split("\t") for line in f]
-
-
 def write_objects(prefix, rows):
-    _write(os.path.join(folder(prefix), "objects.tsv"), rows)
-
-
-def read_objects(prefix):
-    return [ObjectRow(*fields) for fields in _read(os.path.join(folder(prefix), "objects.tsv"))]
+    _write(objects_table(prefix), rows)
 
 
 def write_includes(prefix, pairs):
-    _write(os.path.join(folder(prefix), "includes.tsv"), pairs)
-
-
-def read_includes(prefix):
-    """Each source, with the files of the source tree it includes."""
-    includes = {}
-    for source, included in _read(os.path.join(folder(prefix), "includes.tsv")):
-        includes.setdefault(source, []).append(included)
-    return includes
+    _write(includes_table(prefix), pairs)
 
 
 def attribution_entries(path):

@@ -127,8 +127,8 @@ def included_files(source_dir, source, bundled):
     return found
 
 
-def record_includes(source_dir, prefix):
-    sources = {row.source for row in record.read_objects(prefix)}
+def record_includes(source_dir, prefix, rows):
+    sources = {row.source for row in rows}
     bundled = bundled_sources(source_dir)
     record.write_includes(prefix, [
         (source, included)
@@ -193,7 +193,7 @@ def main(source_dir, build_dir, prefix):
             copy = os.path.join(record.source_copy(prefix), relative)
             os.makedirs(os.path.dirname(copy), exist_ok=True)
             shutil.copyfile(path, copy)
-    record_includes(source_dir, prefix)
+    record_includes(source_dir, prefix, rows)
     print(f"provenance: {len(rows)} objects, "
           f"{sum(1 for row in rows if row.source == record.UNKNOWN)} of unknown origin", file=sys.stderr)
 

@@ -3,13 +3,14 @@
 # SPDX-License-Identifier: MIT
 # Installs every Debian 12 package that building, testing and running Bruchtrainer needs.
 # Safe to run again: when every package is installed it does nothing, not even refresh apt's lists.
-# Usage: scripts/install-deps.sh [windows] [web]
-#   windows: also the cross-build for Windows and Wine; web: the build for browsers and Chromium
+# Usage: scripts/install-deps.sh [windows] [web] [package]
+#   windows: also the cross-build for Windows and Wine; web: the build for browsers and Chromium;
+#   package: the Debian package's build and its checks
 set -euo pipefail
 
 packages=(
-  # build, package and benchmark
-  cmake g++ make dpkg-dev file
+  # build and benchmark
+  cmake g++ make
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-wayland libx11-dev libxext-dev
   # the faces the window carries, cut down to the characters it needs
   python3-fonttools fonts-wine fonts-dejavu-core
@@ -18,6 +19,8 @@ packages=(
   xvfb xauth x11-utils xdotool imagemagick
   clang libclang-rt-14-dev valgrind
   desktop-file-utils appstream
+  # the Debian copyright file read as Debian's tools read it
+  python3-debian
   # other desktops: fontconfig with other faces, a Wayland compositor
   fontconfig fonts-liberation2 weston qt6-gtk-platformtheme
   # the screen reader and the accessibility bus it listens on
@@ -51,6 +54,12 @@ for extra in "$@"; do
       )
       # A Node.js from elsewhere brings its own npm, which Debian's npm package would conflict with.
       if ! command -v npm > /dev/null; then packages+=(npm); fi ;;
+    package)
+      packages+=(
+        # the source and binary packages built with debhelper (the rest of the build's
+        # dependencies are above), and Debian's own checker of packages
+        dpkg-dev debhelper lintian
+      ) ;;
     *) echo "unknown package set: $extra" >&2; exit 2 ;;
   esac
 done

@@ -14,7 +14,8 @@ scale=${3:-1}
 
 program=("$build/app/bruchtrainer")
 if [ -e "$build/bruchtrainer.exe" ]; then
-  export WINEPREFIX=$PWD/$build/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+  export WINEPREFIX=$PWD/$build/wine WINEDEBUG=-all
+  . scripts/lib/wine.sh
   program=(wine "$build/bruchtrainer.exe")
 fi
 

@@ -11,14 +11,12 @@ cd "$(dirname "$0")/.."
 # Without a console Qt writes its messages, the test results among them, to the debugger's
 # output: Wine's debugstr channel shows them.
 export WINEPREFIX=$PWD/build-windows/wine WINEDEBUG=-all,+debugstr
-# No Mono or Gecko: nothing here needs .NET or a browser engine, and Wine would offer to fetch them.
-# No menu builder either: it would write menu entries and icons into the home folder.
-export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-# Caches too, such as the shader cache of the OpenGL that Wine draws Direct3D with.
-export XDG_CACHE_HOME=$PWD/build-windows/cache
+. scripts/lib/wine.sh
 . scripts/lib/home-of-its-own.sh
 status=0
-in_a_home_of_its_own bash -c 'wineboot --init && ctest --test-dir build-windows --output-on-failure' || status=$?
+# Caches too, such as the shader cache of the OpenGL that Wine draws Direct3D with.
+in_a_home_of_its_own XDG_CACHE_HOME="$PWD/build-windows/cache" \
+  bash -c 'wineboot --init && ctest --test-dir build-windows --output-on-failure' || status=$?
 # Wine's server outlives the last program by a few seconds; end it, if it is still there.
 wineserver --kill 2>/dev/null || true
 exit "$status"

@@ -4,7 +4,7 @@
 """Runs one test in a session of its own, so that it depends on nothing of the machine's user
 and leaves nothing behind.
 
-Usage: isolated.py DBUS_DAEMON COMMAND [ARGUMENT...]
+Usage: isolated.py DEADLINE_SECONDS DBUS_DAEMON COMMAND [ARGUMENT...]
 
 The test and everything it starts get, in a scratch folder: a home folder, XDG folders for
 configuration, data, cache, state and runtime, a folder for temporary files, and a session bus
@@ -12,6 +12,11 @@ configuration, data, cache, state and runtime, a folder for temporary files, and
 leave the test's process tree (daemons that fork away, helpers a browser or a bus activates)
 are still this launcher's: it is their subreaper. Once the test has ended, each of them is
 stopped, and only then is the scratch folder removed. The exit status is the test's.
+
+A test still running at its deadline has hung: it is reported on stderr, its whole process tree
+is stopped, the scratch folder removed, and the exit status is HUNG. The deadline lies below
+ctest's timeout for the test (tests/CMakeLists.txt), since ctest ends a test that outlives its
+timeout with SIGKILL, which leaves no chance to clean up.
 """
 import ctypes
 import os
@@ -25,6 +30,8 @@ import time
 PR_SET_CHILD_SUBREAPER = 36
 # How long a left-over program may take over ending before it is killed.
 GRACE_SECONDS = 5
+# The exit status of a test stopped at its deadline, as timeout(1) has it.
+HUNG = 124
 
 FOLDERS = {
     "HOME": "home",
@@ -37,10 +44,9 @@ FOLDERS = {
 }
 
 
-def children():
-    """The processes whose parent is this one: the test, and the orphans it left to us."""
-    me = str(os.getpid())
-    found = []
+def descendants():
+    """The processes below this one: the test, what it started, and the orphans left to us."""
+    parents = {}
     for entry in os.listdir("/proc"):
         if not entry.isdigit():
             continue
@@ -50,8 +56,13 @@ def children():
                 fields = f.read().rpartition(")")[2].split()
         except OSError:
             continue
-        if fields[1] == me:
-            found.append(int(entry))
+        parents[int(entry)] = int(fields[1])
+    found, pending = set(), [os.getpid()]
+    while pending:
+        parent = pending.pop()
+        children = [pid for pid, its_parent in parents.items() if its_parent == parent]
+        found.update(children)
+        pending += children
     return found
 
 
@@ -65,29 +76,45 @@ def reap():
             return
 
 
+def signal_all(pids, number):
+    for pid in pids:
+        try:
+            os.kill(pid, number)
+        except ProcessLookupError:
+            pass
+
+
 def stop_everything_left():
-    """Ends every process still below this one. Stopping one can orphan its own children to us,
-    so this goes on until none is left."""
+    """Ends every process still below this one: asked first, killed after the grace period. What
+    starts or is orphaned to us meanwhile is caught by the next round."""
     while True:
         reap()
-        left = children()
+        left = descendants()
         if not left:
             return
-        for pid in left:
-            try:
-                os.kill(pid, signal.SIGTERM)
-            except ProcessLookupError:
-                pass
+        signal_all(left, signal.SIGTERM)
         deadline = time.monotonic() + GRACE_SECONDS
-        while time.monotonic() < deadline and set(left) & set(children()):
+        while time.monotonic() < deadline and left & descendants():
             reap()
             time.sleep(0.02)
-        for pid in set(left) & set(children()):
-            os.kill(pid, signal.SIGKILL)
+        signal_all(left & descendants(), signal.SIGKILL)
         # A killed process is reaped on the next round.
 
 
-def main(dbus_daemon, command):
+def report_hang(command, seconds):
+    running = []
+    for pid in sorted(descendants()):
+        try:
+            with open(f"/proc/{pid}/cmdline", "rb") as f:
+                arguments = f.read().replace(b"\0", b" ").decode(errors="replace").strip()
+            running.append(f"  {pid}: {arguments}")
+        except OSError:
+            pass
+    print(f"isolated.py: HUNG: {' '.join(command)} still ran at its deadline of {seconds} s; "
+          "stopping it and everything it started:", *running, sep="\n", file=sys.stderr, flush=True)
+
+
+def main(deadline_seconds, dbus_daemon, command):
     ctypes.CDLL(None, use_errno=True).prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
     scratch = tempfile.mkdtemp(prefix="bruchtrainer-test-")
     environment = dict(os.environ)
@@ -111,11 +138,16 @@ def main(dbus_daemon, command):
         environment["DBUS_SESSION_BUS_ADDRESS"] = address
 
         test = subprocess.Popen(command, env=environment)
-        # ctest stops a test that runs too long: the test hears it too.
+        # Stopped by a signal it can catch (Ctrl-C, kill), the launcher passes it on to the test
+        # and still cleans up.
         for signal_number in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
             signal.signal(signal_number, lambda number, _: test.send_signal(number))
-        returned = test.wait()
-        status = returned if returned >= 0 else 128 - returned
+        try:
+            returned = test.wait(timeout=deadline_seconds)
+            status = returned if returned >= 0 else 128 - returned
+        except subprocess.TimeoutExpired:
+            report_hang(command, deadline_seconds)
+            status = HUNG
     finally:
         stop_everything_left()
         shutil.rmtree(scratch)
@@ -123,6 +155,6 @@ def main(dbus_daemon, command):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) < 3:
+    if len(sys.argv) < 4:
         sys.exit(__doc__)
-    sys.exit(main(sys.argv[1], sys.argv[2:]))
+    sys.exit(main(float(sys.argv[1]), sys.argv[2], sys.argv[3:]))

@@ -5,9 +5,12 @@
 # this catches a test, or a step around the tests, that writes into the home folder it was
 # handed. The folder is new and known to nothing else on the machine, so the programs of a live
 # desktop, which keep writing into the user's home, cannot make the check fail, and the tests
-# cannot read the user's files. XDG folders that lie in the user's home are dropped with it;
-# others that the caller chose (a build folder) stay.
-# Usage (after sourcing): in_a_home_of_its_own COMMAND...   (its exit status, or 1 when it wrote)
+# cannot read the user's files. The XDG folders it inherits that lie in the user's home are
+# dropped with it, others stay. An XDG folder the command needs in a build folder is named before
+# it, as env(1) takes it, and is the command's even in a checkout in the user's home, where an
+# exported one would be dropped.
+# Usage (after sourcing): in_a_home_of_its_own [XDG_..._HOME=FOLDER...] COMMAND...
+#   its exit status, or 1 when it wrote into the home folder
 in_a_home_of_its_own() {
   local home status=0 unset=(-u DBUS_SESSION_BUS_ADDRESS)
   home=$(mktemp -d)

@@ -54,13 +54,10 @@ TEST(DesktopTest, LosingTheDisplayEndsTheProgramWithStatusOne)
 
 TEST(DesktopTest, RunsNativelyOnWayland)
 {
-    QTemporaryDir runtime;
-    ASSERT_TRUE(runtime.isValid());
-    // The compositor and its clients meet in a runtime folder that only this user may enter.
-    QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    // The compositor and its clients meet in the test's runtime folder.
+    const QDir runtime(qEnvironmentVariable("XDG_RUNTIME_DIR"));
     const QString socket = QStringLiteral("bruchtrainer-test");
     QProcessEnvironment environment = EnvironmentWithoutDisplay();
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     // --debug offers the screenshot protocol that weston-screenshooter uses.
     StartedProcess compositor(QStringLiteral(WESTON),
                               {QStringLiteral("--backend=headless-backend.so"), QStringLiteral("--use-pixman"),

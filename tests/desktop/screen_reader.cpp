@@ -2,9 +2,6 @@
 // SPDX-License-Identifier: MIT
 #include "screen_reader.h"
 
-#include <QDir>
-#include <QFile>
-
 #include <chrono>
 #include <csignal>
 #include <string>
@@ -43,8 +40,11 @@ bool WaitForExit(pid_t pid, std::chrono::milliseconds limit)
 ScreenReader::ScreenReader(const QProcessEnvironment& environment, const QString& preferences)
 {
     std::vector<std::string> arguments{ORCA, "--debug-file", "/dev/tty", "-u", preferences.toStdString()};
+    QProcessEnvironment orcaEnvironment = environment;
+    orcaEnvironment.insert(QStringLiteral("PATH"),
+                           QStringLiteral(ORCA_PATH ":") + environment.value(QStringLiteral("PATH")));
     std::vector<std::string> variables;
-    for (const QString& variable : environment.toStringList())
+    for (const QString& variable : orcaEnvironment.toStringList())
         variables.push_back(variable.toStdString());
     std::vector<char*> argv;
     for (std::string& argument : arguments)
@@ -168,21 +168,4 @@ QString ScreenReader::SpokenSince() const
 {
     const std::lock_guard<std::mutex> guard(Lock);
     return Utterances.mid(Heard).join(QStringLiteral(" | "));
-}
-
-bool ScreenReaderRunning()
-{
-    const QString self = QString::number(getpid());
-    for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        if (pid == self || !pid.front().isDigit())
-            continue;
-        QFile commandLine(QStringLiteral("/proc/%1/cmdline").arg(pid));
-        if (!commandLine.open(QIODevice::ReadOnly))
-            continue;
-        // Orca runs as "python3 /usr/bin/orca ...".
-        for (const QByteArray& argument : commandLine.readAll().split('\0').mid(0, 2))
-            if (argument == "orca" || argument.endsWith("/orca"))
-                return true;
-    }
-    return false;
 }

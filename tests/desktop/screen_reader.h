@@ -18,7 +18,8 @@
 // The Orca screen reader, started for a test and stopped again by its process id. Every utterance
 // Orca speaks is written to its debug log; Orca runs on a terminal of its own and writes that log
 // to the terminal, because Python writes a file line by line only when it is a terminal, and the
-// test must read each utterance as it is spoken.
+// test must read each utterance as it is spoken. The terminal makes a session of Orca's own, and
+// Orca finds the pgrep of ORCA_PATH (pgrep.in), so that no other Orca keeps it from starting.
 class ScreenReader {
 public:
     ScreenReader(const QProcessEnvironment& environment, const QString& preferences);
@@ -55,6 +56,3 @@ private:
     bool Started = false;
     std::chrono::steady_clock::time_point LastOutput = std::chrono::steady_clock::now();
 };
-
-// True when an Orca of this user is already running: only one can run at a time.
-bool ScreenReaderRunning();

@@ -6,34 +6,24 @@
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QMap>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
 // A blind learner plays a round with the Orca screen reader and the keyboard alone, on a virtual
-// screen with a session bus and an accessibility bus of the test's own. Every process is started
-// by the test and stopped again by its id.
+// screen with an accessibility bus of the test's own, on the test's session bus (tests/isolated.py).
+// Every process is started by the test and stopped again by its id.
 namespace {
 
-// The accessibility bus and its registry, on a session bus of their own.
+// The accessibility bus and its registry, on the test's session bus.
 class AccessibilityBus {
 public:
-    explicit AccessibilityBus(QProcessEnvironment environment)
-        : SessionBus(QStringLiteral(DBUS_DAEMON),
-                     {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")},
-                     environment)
+    explicit AccessibilityBus(const QProcessEnvironment& environment)
+        : Environment(environment),
+          Launcher(QStringLiteral(AT_SPI_BUS_LAUNCHER), {QStringLiteral("--launch-immediately")}, Environment)
     {
-        while (!SessionBus.Process.canReadLine() && SessionBus.Process.waitForReadyRead(Deadline)) {
-        }
-        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
-                           QString::fromLatin1(SessionBus.Process.readLine().trimmed()));
-        Environment = environment;
-        Launcher = std::make_unique<StartedProcess>(QStringLiteral(AT_SPI_BUS_LAUNCHER),
-                                                    QStringList{QStringLiteral("--launch-immediately")}, Environment);
         // The registry asks the launcher for the bus, so it starts once the launcher answers.
         const auto launcherAnswers = [this] {
             StartedProcess ask(QStringLiteral(DBUS_SEND),
@@ -51,11 +41,10 @@ public:
                                                     Environment);
     }
 
-    QProcessEnvironment Environment;
+    const QProcessEnvironment Environment;
 
 private:
-    StartedProcess SessionBus;
-    std::unique_ptr<StartedProcess> Launcher;
+    StartedProcess Launcher;
     std::unique_ptr<StartedProcess> Registry;
 };
 
@@ -71,29 +60,18 @@ class ScreenReaderTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        if (ScreenReaderRunning())
-            GTEST_SKIP() << "another Orca is running, and only one can run at a time: stop it to run this test";
-        ASSERT_TRUE(Home.isValid());
-        for (const char* folder : {"runtime", "config", "data", "cache", "orca"})
-            QDir(Home.path()).mkdir(QString::fromLatin1(folder));
-        QFile::setPermissions(Home.filePath(QStringLiteral("runtime")),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         Screen = std::make_unique<VirtualScreen>();
         ASSERT_FALSE(Screen->Display.isEmpty());
-        QProcessEnvironment environment = Screen->Environment();
-        environment.insert(QStringLiteral("HOME"), Home.path());
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), Home.filePath(QStringLiteral("runtime")));
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), Home.filePath(QStringLiteral("config")));
-        environment.insert(QStringLiteral("XDG_DATA_HOME"), Home.filePath(QStringLiteral("data")));
-        environment.insert(QStringLiteral("XDG_CACHE_HOME"), Home.filePath(QStringLiteral("cache")));
-        Bus = std::make_unique<AccessibilityBus>(environment);
+        Bus = std::make_unique<AccessibilityBus>(Screen->Environment());
         // Orca speaks through a speech server of the test's own; it needs no sound device.
         Speech = std::make_unique<StartedProcess>(
             QStringLiteral(SPEECH_DISPATCHER),
             QStringList{QStringLiteral("--run-single"), QStringLiteral("--timeout"), QStringLiteral("0"),
-                        QStringLiteral("--log-dir"), Home.filePath(QStringLiteral("cache"))},
+                        QStringLiteral("--log-dir"), qEnvironmentVariable("XDG_CACHE_HOME")},
             Bus->Environment);
-        Orca = std::make_unique<ScreenReader>(Bus->Environment, Home.filePath(QStringLiteral("orca")));
+        const QDir settings(qEnvironmentVariable("XDG_CONFIG_HOME"));
+        ASSERT_TRUE(settings.mkpath(QStringLiteral("orca")));
+        Orca = std::make_unique<ScreenReader>(Bus->Environment, settings.filePath(QStringLiteral("orca")));
         ASSERT_TRUE(Orca->Listening(Deadline)) << "Orca is listening on the accessibility bus";
 
         QProcessEnvironment program = Bus->Environment;
@@ -169,7 +147,6 @@ protected:
         Press(QStringLiteral("space"));
     }
 
-    QTemporaryDir Home;
     std::unique_ptr<VirtualScreen> Screen;
     std::unique_ptr<AccessibilityBus> Bus;
     std::unique_ptr<StartedProcess> Speech;

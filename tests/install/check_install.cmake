@@ -1,8 +1,8 @@
 # SPDX-FileCopyrightText: 2026 The Bruchtrainer developers
 # SPDX-License-Identifier: MIT
-# Installs the build into a fresh prefix and checks that the menu entry, the icon and the
-# software-centre description land where desktops look for them, refer to each other and to
-# the program, and pass the validators.
+# Installs the build into a fresh prefix and checks that the menu entry, the icon, the
+# software-centre description and the manual pages land where desktops and man look for them,
+# that the first three refer to each other and to the program, and pass the validators.
 cmake_minimum_required(VERSION 3.25)
 
 file(REMOVE_RECURSE "${PREFIX}")
@@ -12,7 +12,8 @@ execute_process(COMMAND ${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${PR
 set(desktop "${PREFIX}/share/applications/${ID}.desktop")
 set(metainfo "${PREFIX}/share/metainfo/${ID}.metainfo.xml")
 foreach(file "${PREFIX}/bin/bruchtrainer" "${desktop}" "${metainfo}"
-             "${PREFIX}/share/icons/hicolor/scalable/apps/${ID}.svg")
+             "${PREFIX}/share/icons/hicolor/scalable/apps/${ID}.svg"
+             "${PREFIX}/share/man/man1/bruchtrainer.1" "${PREFIX}/share/man/de/man1/bruchtrainer.1")
   if(NOT EXISTS "${file}")
     message(FATAL_ERROR "not installed: ${file}")
   endif()

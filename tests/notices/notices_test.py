@@ -10,12 +10,16 @@ record does not know, stops the notices from being written.
 
 Usage: notices_test.py SCRATCH_DIR SHIPPED_NOTICES -- NOTICES_COMMAND...
 """
-import json
 import os
 import re
 import shutil
 import subprocess
 import sys
+
+# The record's layout and reading are the notices writer's own (build-tools).
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "build-tools"))
+import provenance_reader as reader  # noqa: E402
+import provenance_record as record  # noqa: E402
 
 # The map names each archive member the link took in at the start of a line.
 LINKED_MEMBER = re.compile(r"^(\S+\.a)\((\S+)\)", re.MULTILINE)
@@ -55,22 +59,13 @@ class QtSource:
 
     def __init__(self, prefix):
         self.prefix = os.path.realpath(prefix)
-        self.copy = os.path.join(self.prefix, "provenance", "source")
-        self.objects = {}
-        for line in read(os.path.join(self.prefix, "provenance", "objects.tsv")).splitlines():
-            installed, member, source, spdx = line.split("\t")
-            self.objects[(installed, member)] = (source.removeprefix("build:"), spdx)
-        self.includes = {}
-        for line in read(os.path.join(self.prefix, "provenance", "includes.tsv")).splitlines():
-            source, included = line.split("\t")
-            self.includes.setdefault(source, []).append(included)
+        self.copy = record.source_copy(self.prefix)
+        self.objects = {(row.installed, row.member): (row.source.removeprefix("build:"), row.spdx)
+                        for row in reader.read_objects(self.prefix)}
+        self.includes = reader.read_includes(self.prefix)
 
     def attributions(self, folder):
-        path = os.path.join(self.copy, folder, "qt_attribution.json")
-        if not os.path.isfile(path):
-            return []
-        loaded = json.loads(read(path), strict=False)
-        return loaded if isinstance(loaded, list) else [loaded]
+        return record.attribution_entries(os.path.join(self.copy, folder, "qt_attribution.json"))
 
     def libraries_of(self, path):
         """(folder, entry) of each attribution entry that names the file PATH of Qt's source, or
@@ -117,7 +112,7 @@ def content_failures(notices, link_map, qt):
         if line is None:
             failures.append(f"{module} is not named")
             continue
-        for expression in expressions - {"-"}:
+        for expression in expressions - {record.UNKNOWN}:
             if expression not in line:
                 failures.append(f"{module}: its licence {expression} is not named")
             for licence_id in SPDX_TOKEN.findall(expression):
@@ -128,8 +123,7 @@ def content_failures(notices, link_map, qt):
     for (folder, name), entry in sorted(libraries.items()):
         if f"\n{name}" not in notices:
             failures.append(f"the bundled library {name} ({folder}) is not named")
-        texts = list(entry.get("LicenseFiles", [])) + [entry.get("LicenseFile")] * ("LicenseFile" in entry)
-        for text in texts:
+        for text in record.licence_files(entry):
             if read(os.path.join(qt.copy, folder, text)).strip() not in notices:
                 failures.append(f"the bundled library {name}: the text of its licence {text} is missing")
     if not libraries:

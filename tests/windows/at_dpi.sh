@@ -4,12 +4,12 @@
 # Runs a Qt Test program under Wine on Windows' own platform, on a virtual X screen, with Windows
 # set to the given number of dots per inch (96 is 100 %, 120 is 125 %, 144 is 150 %, 192 is 200 %),
 # and prints its results. The program finds that number in WINDOWS_DPI, to check the scale it sees.
-# Usage: at_dpi.sh SCRATCH_DIR DPI PROGRAM.exe [TEST_FUNCTION...]
+# Usage: at_dpi.sh DPI PROGRAM.exe [TEST_FUNCTION...]
 set -euo pipefail
-scratch=$1 dpi=$2 program=$3
-shift 3
+dpi=$1 program=$2
+shift 2
 . "$(dirname "$0")/wine_session.sh"
-wine_session "$scratch"
+wine_session
 
 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f > /dev/null
 wineserver --wait

@@ -6,11 +6,11 @@
 # keyboard; the installer installs silently for the user over an older installation, with a
 # Start-menu entry, and leaves nothing of the older one; its uninstaller removes everything
 # again. Every process it starts is stopped by its id.
-# Usage: end_to_end.sh SCRATCH_DIR PROGRAM.exe SETUP.exe
+# Usage: end_to_end.sh PROGRAM.exe SETUP.exe
 set -euo pipefail
-program=$2 setup=$3
+program=$1 setup=$2
 . "$(dirname "$0")/wine_session.sh"
-wine_session "$1"
+wine_session
 
 # The program: its window, and one exercise answered wrongly (0 over 0 is never right).
 wine "$program" &

@@ -5,19 +5,19 @@
 # first (older.wxs: another program, its notices under their old name), then this one, which must
 # replace it in place and leave nothing of it; the program then starts from Program Files, and
 # uninstalling leaves no file, shortcut or registry entry behind.
-# Usage: msi_test.sh SCRATCH_DIR MSI WIXL PROGRAM.exe NOTICES
+# Usage: msi_test.sh MSI UPGRADE_CODE WIXL PROGRAM.exe NOTICES
 set -euo pipefail
-msi=$2 wixl=$3 program=$4 notices=$5
+msi=$1 upgrade_code=$2 wixl=$3 program=$4 notices=$5
 . "$(dirname "$0")/wine_session.sh"
-wine_session "$1"
+wine_session
 
 # wixl takes the files it packs by paths relative to where it runs.
 older_wxs=$(realpath "$(dirname "$0")/older.wxs")
 mkdir "$work/older"
 echo "Bruchtrainer 0.9.0" > "$work/older/bruchtrainer.exe"
 echo "Lizenz des Bruchtrainers 0.9.0" > "$work/older/Lizenz.txt"
-(cd "$work/older" && "$wixl" --arch x64 -D Version=0.9.0 -D Program=bruchtrainer.exe -D Notices=Lizenz.txt \
-  --output "$work/older.msi" "$older_wxs")
+(cd "$work/older" && "$wixl" --arch x64 -D Version=0.9.0 -D UpgradeCode="$upgrade_code" \
+  -D Program=bruchtrainer.exe -D Notices=Lizenz.txt --output "$work/older.msi" "$older_wxs")
 installed="$WINEPREFIX/drive_c/Program Files/Bruchtrainer"
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
 # "DisplayName version" of each product in "Apps & Features" that is called Bruchtrainer.

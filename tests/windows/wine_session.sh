@@ -1,11 +1,12 @@
 # SPDX-FileCopyrightText: 2026 The Bruchtrainer developers
 # SPDX-License-Identifier: MIT
-# What the Windows tests under Wine share, sourced by each: a scratch folder of the test's own,
-# a virtual X screen, and a fresh Wine prefix inside the scratch folder whose menu builder is off,
-# so that Wine writes no menu entries, icons or caches into the home folder. Every process started here
-# is stopped by its id, and the scratch folder is removed, when the test ends.
-# Usage (after sourcing): wine_session SCRATCH_DIR; then $work, until_true COMMAND..., and pids+=
+# What the Windows tests under Wine share, sourced by each: a work folder among the test's
+# temporary files, a virtual X screen, and a fresh Wine prefix in the work folder, set up as
+# scripts/lib/wine.sh says. Every process started here is stopped by its id when the test ends;
+# the test's launcher (tests/isolated.py) removes its temporary files, the work folder with them.
+# Usage (after sourcing): wine_session; then $work, until_true COMMAND..., and pids+=
 set -euo pipefail
+. "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/wine.sh"
 deadline=60 # seconds for anything to come up or go away
 
 pids=()
@@ -13,7 +14,6 @@ wine_session_end() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
   wineserver --kill 2>/dev/null || true
-  rm -rf "$work"
 }
 
 # Waits until the command succeeds, at most $deadline seconds.
@@ -26,18 +26,13 @@ until_true() {
 }
 
 wine_session() {
-  work=$1
-  rm -rf "$work"
-  mkdir -p "$work"
+  work=$(mktemp -d)
   trap wine_session_end EXIT
   Xvfb -displayfd 3 -nolisten tcp -screen 0 800x600x24 3> "$work/display" 2> /dev/null &
   pids+=($!)
   until_true test -s "$work/display"
   export DISPLAY=:$(cat "$work/display")
-  # No Mono or Gecko (nothing here needs .NET or a browser engine), and no menu builder. Caches,
-  # such as the shader cache of the OpenGL that Wine draws Direct3D with, stay in here as well.
-  export WINEPREFIX=$work/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-  export XDG_CACHE_HOME=$work/cache
+  export WINEPREFIX=$work/wine WINEDEBUG=-all
   wineboot --init
   wineserver --wait
 }

@@ -1,0 +1,94 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Bruchtrainer developers
+# SPDX-License-Identifier: MIT
+"""isolated.py on a test that hangs and on one that ends, each leaving behind a child that ignores
+SIGTERM and a daemon that forked away from it: the hung one is reported and ends with a failure at
+its deadline, the other with its own exit status; of neither is any process or the scratch folder
+left.
+
+Usage: isolated_test.py ISOLATED.py DBUS_DAEMON
+As the test isolated.py runs: isolated_test.py --tree REPORT_FILE hang|exit
+"""
+import os
+import signal
+import subprocess
+import sys
+import time
+
+DEADLINE_SECONDS = 2
+# The deadline, the grace period for a process that ignores SIGTERM, and time to spare.
+ENDS_WITHIN_SECONDS = 30
+ENDED_STATUS = 7
+IGNORES_SIGTERM = ("import signal, sys, time; signal.signal(signal.SIGTERM, signal.SIG_IGN); "
+                   "print(flush=True); time.sleep(1000)")
+
+
+def tree(report, how):
+    """Starts the tree, writes the scratch folder and every process id of it to REPORT, then hangs
+    or ends."""
+    stubborn = subprocess.Popen([sys.executable, "-c", IGNORES_SIGTERM], stdout=subprocess.PIPE)
+    stubborn.stdout.readline()  # SIGTERM is ignored from here on
+    daemon_pid, ready = os.pipe()
+    if os.fork() == 0:
+        os.setsid()
+        if os.fork() == 0:
+            os.write(ready, str(os.getpid()).encode())
+            os.close(ready)
+            time.sleep(1000)
+        os._exit(0)
+    os.close(ready)
+    daemon = os.read(daemon_pid, 32).decode()
+    with open(report, "w") as f:
+        f.write(f"{os.path.dirname(os.environ['HOME'])}\n{os.getpid()} {stubborn.pid} {daemon}\n")
+    if how == "hang":
+        time.sleep(1000)
+    sys.exit(ENDED_STATUS)
+
+
+def alive(pid):
+    try:
+        with open(f"/proc/{pid}/stat") as f:
+            return f.read().rpartition(")")[2].split()[0] != "Z"
+    except OSError:
+        return False
+
+
+def run(isolated, dbus_daemon, how):
+    """What is wrong after isolated.py ran the tree that hangs or ends as HOW says."""
+    report = os.path.join(os.environ["TMPDIR"], f"tree-{how}")
+    started = time.monotonic()
+    try:
+        result = subprocess.run([sys.executable, isolated, str(DEADLINE_SECONDS), dbus_daemon,
+                                 sys.executable, os.path.abspath(__file__), "--tree", report, how],
+                                capture_output=True, text=True, timeout=ENDS_WITHIN_SECONDS)
+    except subprocess.TimeoutExpired:
+        return [f"{how}: isolated.py still ran after {ENDS_WITHIN_SECONDS} s"]
+    took = time.monotonic() - started
+    with open(report) as f:
+        scratch, pids = f.read().splitlines()
+    failures = [f"{how}: process {pid} is left" for pid in pids.split() if alive(pid)]
+    if os.path.exists(scratch):
+        failures.append(f"{how}: the scratch folder {scratch} is left")
+    if how == "hang":
+        if result.returncode == 0 or "HUNG" not in result.stderr:
+            failures.append(f"hang: not reported as hung (status {result.returncode}): {result.stderr}")
+        if took < DEADLINE_SECONDS:
+            failures.append(f"hang: ended after {took:.1f} s, before its deadline")
+    elif result.returncode != ENDED_STATUS or "HUNG" in result.stderr:
+        failures.append(f"exit: status {result.returncode}, not {ENDED_STATUS}: {result.stderr}")
+    return failures
+
+
+def main():
+    if sys.argv[1] == "--tree":
+        tree(sys.argv[2], sys.argv[3])
+    isolated, dbus_daemon = sys.argv[1:3]
+    failures = run(isolated, dbus_daemon, "hang") + run(isolated, dbus_daemon, "exit")
+    if failures:
+        sys.exit("\n".join(failures))
+    print("a hung test is reported and stopped whole at its deadline; an ended one keeps its status; "
+          "nothing of either is left")
+
+
+if __name__ == "__main__":
+    main()
