@@ -7,7 +7,7 @@
 // the page, its worker and everything that cannot run beside another build's page confirmed at
 // every visit, faces and pictures kept for a week; an unchanged page confirmed without its
 // contents; the server's own settings file not served.
-// Usage: node server_answers_test.js PAGE_FOLDER nginx|apache
+// Usage: node server_answers_test.js PAGE_FOLDER nginx|apache|apache-site
 'use strict';
 
 const assert = require('node:assert/strict');

@@ -70,9 +70,10 @@ http {
 }
 
 // Debian's Apache with the modules it enables when installed, and mod_rewrite and mod_headers as
-// the settings ask; the site's folder as Debian's /var/www, with .htaccess files allowed to set
-// types, encodings and headers.
-function apacheConfiguration(scratch, site, port) {
+// the settings ask; the site's folder as Debian's /var/www. The settings either in the page
+// folder's .htaccess, which the site allows to set types, encodings and headers, or in the site's
+// <Directory> block of the page's folder.
+function apacheConfiguration(scratch, site, port, inSite) {
   const modules = ['mpm_event', 'authz_core', 'authz_host', 'mime', 'dir', 'filter', 'deflate', 'setenvif',
     'negotiation', 'alias', 'headers', 'rewrite'];
   const include = (name, ending) => `IncludeOptional /etc/apache2/mods-available/${name}.${ending}`;
@@ -99,9 +100,12 @@ AccessFileName .htaccess
 DocumentRoot ${site}
 <Directory ${site}>
     Options Indexes FollowSymLinks
-    AllowOverride FileInfo
+    AllowOverride ${inSite ? 'None' : 'FileInfo'}
     Require all granted
 </Directory>
+${inSite ? `<Directory ${site}/${pageFolder}>
+    Include ${serverFiles}/htaccess
+</Directory>` : ''}
 `;
 }
 
@@ -114,12 +118,18 @@ const servers = {
   },
   apache: {
     program: process.env.APACHE_PROGRAM,
-    configuration: apacheConfiguration,
+    configuration: (scratch, site, port) => apacheConfiguration(scratch, site, port, false),
     args: (file) => ['-f', file, '-DFOREGROUND'],
     // The settings as a school copies them beside the page.
     place(site) {
       fs.copyFileSync(path.join(serverFiles, 'htaccess'), path.join(site, pageFolder, '.htaccess'));
     },
+  },
+  'apache-site': {
+    program: process.env.APACHE_PROGRAM,
+    configuration: (scratch, site, port) => apacheConfiguration(scratch, site, port, true),
+    args: (file) => ['-f', file, '-DFOREGROUND'],
+    place() {},
   },
 };
 
@@ -135,8 +145,9 @@ function answers(url) {
   });
 }
 
-// Starts the server of that kind ('nginx' or 'apache') for site (a folder holding the page's
-// folder) on port, and resolves to { pid, url, log() } once it answers; url is the page folder's.
+// Starts the server of that kind ('nginx', 'apache' or 'apache-site') for site (a folder holding
+// the page's folder) on port, and resolves to { pid, url, log(), stop() } once it answers; url is
+// the page folder's.
 async function startWebServer(kind, site, port) {
   const server = servers[kind];
   const scratch = fs.mkdtempSync(path.join(os.tmpdir(), `${kind}-`));
