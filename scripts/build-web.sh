@@ -15,5 +15,7 @@ scripts/install-deps.sh web
 # GoogleTest for the practice tests, which run in Node.js; without threads, as the program.
 gtest=$(cross_googletest "$emscripten_toolchain" build-web/googletest -Dgtest_disable_pthreads=ON)
 
-GTEST_WEB_PREFIX=$PWD/$gtest cmake --preset web
+# Configured afresh each time, so that a build folder configured otherwise before is not reused.
+# The build itself is incremental.
+GTEST_WEB_PREFIX=$PWD/$gtest cmake --preset web --fresh
 cmake --build build-web --parallel "$(nproc)"

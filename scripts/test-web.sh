@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Bruchtrainer developers
 # SPDX-License-Identifier: MIT
-# Runs the tests of the browser build (scripts/build-web.sh): the practice tables under Node.js,
-# the window tests on Qt's browser platform in headless Chromium, and the page end to end, served
-# from 127.0.0.1 and played in Chromium (with the mouse and keyboard, by touch as four tablet
-# platforms, on a phone's screen, offline, through its accessibility tree and with Orca), in
-# Firefox ESR and in WebKitGTK.
+# Runs the tests of the browser build (scripts/build-web.sh): the practice tables and the spoken
+# texts under Node.js, the page's form as written from the form description, the notices, and the
+# page end to end, served from 127.0.0.1 and played in Chromium (with the mouse and keyboard, by
+# touch as four tablet platforms, on a phone's screen, offline, through its accessibility tree
+# and with Orca), in Firefox ESR and in WebKitGTK.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/lib/home-of-its-own.sh
