@@ -19,6 +19,18 @@ def heading(text, underline):
     return f"{text}\n{underline * len(text)}\n\n"
 
 
+def own_parts(program_licence, faces):
+    """The first two sections of every program's notices: Bruchtrainer itself and its two faces."""
+    return [
+        heading("1. Bruchtrainer", "-"),
+        read(program_licence).rstrip() + "\n\n",
+        heading("2. Schriften", "-"),
+        read(faces).rstrip() + "\n\n",
+        "Volltext der GNU Lesser General Public License, Version 2.1 (LGPL-2.1), für Tahoma:\n\n",
+        read("/usr/share/common-licenses/LGPL-2.1").rstrip() + "\n\n",
+    ]
+
+
 def render(parts, version, program_licence, faces, rebuild_command):
     """The German text of the notices of PARTS."""
     out = []
@@ -29,13 +41,7 @@ def render(parts, version, program_licence, faces, rebuild_command):
                "Lizenztext; am Ende steht, wo der Quelltext zu finden ist und wie das Programm gegen ein "
                "verändertes Qt neu gebunden wird.\n\n")
 
-    out.append(heading("1. Bruchtrainer", "-"))
-    out.append(read(program_licence).rstrip() + "\n\n")
-
-    out.append(heading("2. Schriften", "-"))
-    out.append(read(faces).rstrip() + "\n\n")
-    out.append("Volltext der GNU Lesser General Public License, Version 2.1 (LGPL-2.1), für Tahoma:\n\n")
-    out.append(read("/usr/share/common-licenses/LGPL-2.1").rstrip() + "\n\n")
+    out += own_parts(program_licence, faces)
 
     out.append(heading(f"3. Qt {parts.qt_version}", "-"))
     out.append(f"Copyright (C) The Qt Company Ltd. und andere Mitwirkende. Gebaut aus Debians Quellpaket "
@@ -88,13 +94,7 @@ def render_without_qt(packages, common, version, program_licence, faces):
                "Compilers (Emscripten), die in das Programm gebunden ist. Für jeden Teil folgen Urheber, "
                "Lizenz und der volle Lizenztext.\n\n")
 
-    out.append(heading("1. Bruchtrainer", "-"))
-    out.append(read(program_licence).rstrip() + "\n\n")
-
-    out.append(heading("2. Schriften", "-"))
-    out.append(read(faces).rstrip() + "\n\n")
-    out.append("Volltext der GNU Lesser General Public License, Version 2.1 (LGPL-2.1), für Tahoma:\n\n")
-    out.append(read("/usr/share/common-licenses/LGPL-2.1").rstrip() + "\n\n")
+    out += own_parts(program_licence, faces)
 
     out.append(heading("3. Laufzeit des Compilers", "-"))
     out.append("Das Skript und der WebAssembly-Code des Programms enthalten Teile der Laufzeit von "

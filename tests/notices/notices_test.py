@@ -13,13 +13,13 @@ Usage: notices_test.py SCRATCH_DIR SHIPPED_NOTICES -- NOTICES_COMMAND...
 import os
 import re
 import shutil
-import subprocess
 import sys
 
 # The record's layout and reading are the notices writer's own (build-tools).
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "build-tools"))
 import provenance_reader as reader  # noqa: E402
 import provenance_record as record  # noqa: E402
+from notices_command import foreign_link_failure, option, read  # noqa: E402
 
 # The map names each archive member the link took in at the start of a line.
 LINKED_MEMBER = re.compile(r"^(\S+\.a)\((\S+)\)", re.MULTILINE)
@@ -36,21 +36,6 @@ MODULES = {
     "libqwindowsvistastyle.a": "Qt style plugins",
 }
 SPDX_TOKEN = re.compile(r"[A-Za-z0-9][A-Za-z0-9.+-]*")
-
-
-def option(command, name):
-    return command[command.index(name) + 1]
-
-
-def with_option(command, name, value):
-    changed = list(command)
-    changed[changed.index(name) + 1] = value
-    return changed
-
-
-def read(path):
-    with open(path, encoding="utf-8-sig", errors="replace") as f:
-        return f.read()
 
 
 class QtSource:
@@ -142,15 +127,9 @@ def main():
     real_map = read(link_map)
     qt_core = os.path.join(option(command, "--qt-prefix"), "lib", "libQt6Core.a")
     for foreign in ["/opt/elsewhere/libforeign.a(foreign.o)", f"{qt_core}(unrecorded.o)"]:
-        doctored = os.path.join(scratch, "doctored.map")
-        with open(doctored, "w", encoding="utf-8") as f:
-            f.write(real_map + f"\n{foreign}\n")
-        result = subprocess.run(with_option(with_option(command, "--link-map", doctored), "--output",
-                                            os.path.join(scratch, "doctored.txt")),
-                                capture_output=True, text=True)
-        named = foreign.split("(")[0].rsplit("/", 1)[-1]
-        if result.returncode == 0 or named not in result.stderr:
-            failures.append(f"a link with {foreign} was not stopped: {result.stderr}")
+        failure = foreign_link_failure(command, real_map, foreign, scratch)
+        if failure:
+            failures.append(failure)
 
     shutil.rmtree(scratch)
     if failures:

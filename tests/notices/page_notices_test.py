@@ -15,27 +15,14 @@ import shutil
 import subprocess
 import sys
 
+from notices_command import foreign_link_failure, option, read
+
 # The trace names each archive member the link took in at the start of a line.
 LINKED_ARCHIVE = re.compile(r"^(/\S+\.a)\(", re.MULTILINE)
 COMMON_LICENCE = re.compile(r"/usr/share/common-licenses/([A-Za-z0-9+-]+(?:\.[A-Za-z0-9+-]+)*)")
 # A line of each face's licence (the faces' copyright file) that the notices must hold.
 FACE_LICENCES = ["the GNU Lesser General Public License as published by the Free Software Foundation",
                  "are renamed to names not containing either the words \"Bitstream\" or the word"]
-
-
-def read(path):
-    with open(path, encoding="utf-8", errors="replace") as f:
-        return f.read()
-
-
-def option(command, name):
-    return command[command.index(name) + 1]
-
-
-def with_option(command, name, value):
-    changed = list(command)
-    changed[changed.index(name) + 1] = value
-    return changed
 
 
 def content_failures(notices, link_map):
@@ -67,15 +54,9 @@ def main():
     failures = content_failures(read(shipped), link_map)
 
     # An archive from no Debian package and outside the build: the writer stops and names it.
-    foreign = "/opt/elsewhere/libforeign.a"
-    doctored = os.path.join(scratch, "doctored.map")
-    with open(doctored, "w", encoding="utf-8") as f:
-        f.write(read(link_map) + f"\n{foreign}(foreign.o)\n")
-    output = os.path.join(scratch, "doctored.txt")
-    result = subprocess.run(with_option(with_option(command, "--link-map", doctored), "--output", output),
-                            capture_output=True, text=True)
-    if result.returncode == 0 or "libforeign.a" not in result.stderr or os.path.exists(output):
-        failures.append(f"a link with {foreign} was not stopped: {result.stderr}")
+    failure = foreign_link_failure(command, read(link_map), "/opt/elsewhere/libforeign.a(foreign.o)", scratch)
+    if failure:
+        failures.append(failure)
 
     shutil.rmtree(scratch)
     if failures:
