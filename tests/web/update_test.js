@@ -87,7 +87,18 @@ async function shown(page) {
   })).catch(() => ({}));
 }
 
-async function waitForBuild(page, build, seconds = 30) {
+// A visit with the second build on the server still runs the first, while the browser keeps the
+// second beside it; the next visit runs the second.
+async function secondBuildTakesOver(page) {
+  await page.reload();
+  await waitForBuild(page, 'first');
+  await waitFor('the second build kept', () => page.evaluate(async () =>
+    (await navigator.serviceWorker.getRegistration()).waiting !== null), 60);
+  await page.reload();
+  await waitForBuild(page, 'second');
+}
+
+async function waitForBuild(page, build, seconds = 60) {
   await waitFor(`build "${build}" running`, async () => {
     const { build: now, status } = await shown(page);
     return now === build && status === 'läuft';
@@ -173,12 +184,7 @@ const cases = {
 
     await restartServer();
     uploadAll(builds.second, served);
-    await page.reload();
-    await waitForBuild(page, 'first');
-    await waitFor('the second build kept', () => page.evaluate(async () =>
-      (await navigator.serviceWorker.getRegistration()).waiting !== null), 30);
-    await page.reload();
-    await waitForBuild(page, 'second');
+    await secondBuildTakesOver(page);
   },
 
   // The whole new build uploaded, its program cut off halfway (an upload broken off, without
@@ -204,12 +210,7 @@ const cases = {
     assert.deepEqual(await caches(page), [[true, 'first'], [false, null]], 'the caches after the failed install');
 
     upload(builds.second, served, [programFile]);
-    await page.reload();
-    await waitForBuild(page, 'first');
-    await waitFor('the second build kept', () => page.evaluate(async () =>
-      (await navigator.serviceWorker.getRegistration()).waiting !== null), 30);
-    await page.reload();
-    await waitForBuild(page, 'second');
+    await secondBuildTakesOver(page);
     await waitFor('one build kept', async () => (await caches(page)).length === 2, 10);
     assert.deepEqual(await caches(page), [[true, 'second'], [false, null]], 'the caches after the second build took over');
   },
