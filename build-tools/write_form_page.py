@@ -54,7 +54,9 @@ box-shadow:inset 0 1px 0 #ededed;-webkit-appearance:none;appearance:none;overflo
 .form progress::-webkit-progress-bar{background:transparent}
 .form progress::-webkit-progress-value{background:linear-gradient(#4a9fd5,#2c81b8)}
 .form progress::-moz-progress-bar{background:linear-gradient(#4a9fd5,#2c81b8)}
-.visually-hidden{position:absolute;width:1px;height:1px;overflow:hidden;clip-path:inset(50%%);white-space:nowrap}
+/* What only a screen reader reads, at a size a phone shows legibly: browsers and their audits
+weigh its text with the page's. */
+.visually-hidden{position:absolute;width:1px;height:1px;overflow:hidden;clip-path:inset(50%%);white-space:nowrap;font-size:16px}
 """
 
 FACE = ("@font-face{font-family:%(family)s;src:url(%(file)s) format(\"woff2\");"

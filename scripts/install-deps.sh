@@ -48,6 +48,9 @@ for extra in "$@"; do
         python3-brotli
         # the Orca page test finds Orca, on a terminal of its own, by its parent's process id
         procps
+        # the web servers the page is tried on, with the settings the project ships: nginx with
+        # its module for the Brotli copies, and Apache
+        nginx-light libnginx-mod-http-brotli-static apache2
       )
       # A Node.js from elsewhere brings its own npm, which Debian's npm package would conflict with.
       if ! command -v npm > /dev/null; then packages+=(npm); fi ;;

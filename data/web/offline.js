@@ -1,12 +1,39 @@
 // SPDX-FileCopyrightText: 2026 The Bruchtrainer developers
 // SPDX-License-Identifier: MIT
-// After one visit the page starts without a network: its service worker, named by the build in
-// this script's data-service-worker, keeps every file. It is registered once the program runs, so
-// that keeping the files, which the browser has by then, costs the first visit no bandwidth.
+// The page's part in working offline. Once the program runs (the window event `programready`),
+// the page has loaded a build that works: its service worker, named by this script's
+// data-service-worker attribute, keeps it for the visits to come, and a page that came from a
+// kept build has the browser look for a new one on the server. When the program cannot start
+// (the window event `programfailed`) from a build the service worker kept, that build is dropped:
+// the page's caches are deleted and the worker unregistered, so that the next load comes from
+// the server and starts clean. A page that came from the server itself keeps what is kept: the
+// server may hold a half-uploaded build that the kept one is safe from.
 'use strict';
+
 (() => {
+  if (!('serviceWorker' in navigator)) return;
+  // The page's caches, and only they, are named so (as in the service worker); the site may keep
+  // others.
+  const prefix = 'bruchtrainer-';
   const worker = document.currentScript.dataset.serviceWorker;
-  if ('serviceWorker' in navigator) {
-    window.addEventListener('programready', () => navigator.serviceWorker.register(worker), { once: true });
-  }
+
+  window.addEventListener('programready', async () => {
+    try {
+      const registration = await navigator.serviceWorker.register(worker);
+      // A page that came from the kept build looks for a new one on the server, now that it runs:
+      // the next visit shows it.
+      if (navigator.serviceWorker.controller) await registration.update();
+    } catch (error) {
+      // Offline, or the server in the middle of an upload: the next visit tries again.
+      console.info(`No new build kept: ${error.message}`);
+    }
+  }, { once: true });
+
+  window.addEventListener('programfailed', async () => {
+    if (!navigator.serviceWorker.controller) return;
+    const registration = await navigator.serviceWorker.getRegistration();
+    await registration?.unregister();
+    await Promise.all((await caches.keys()).filter((name) => name.startsWith(prefix))
+      .map((name) => caches.delete(name)));
+  }, { once: true });
 })();
