@@ -94,11 +94,6 @@ class Learner {
   constructor(driver, { hand = 'mouse' } = {}) {
     this.driver = driver;
     this.hand = hand;
-    this.newsWaitedFor = 0;
-  }
-
-  get engine() {
-    return this.driver.engine;
   }
 
   // Opens the page at the server's url and waits until the program runs: until "Start" can be
@@ -107,7 +102,6 @@ class Learner {
     await this.driver.goto(url + pageFile);
     await this.find('button', 'Start', 60);
     await this.driver.evaluate(listenToNews);
-    this.newsWaitedFor = 0;
   }
 
   // The id of the control of that role and accessible name, once a screen reader can reach it.
@@ -207,21 +201,6 @@ class Learner {
     return this.driver.evaluate(() => window.heardNews);
   }
 
-  // Waits for news matching pattern, after the news waited for last, and returns it.
-  async hears(pattern, seconds = stepSeconds) {
-    let heard = [];
-    let found;
-    await waitFor(`news ${pattern}`, async () => {
-      heard = (await this.news()).slice(this.newsWaitedFor);
-      const at = heard.findIndex((news) => pattern.test(news));
-      if (at < 0) return false;
-      found = heard[at];
-      this.newsWaitedFor += at + 1;
-      return true;
-    }, seconds).catch((error) => { throw new Error(`${error.message}; the live region took ${JSON.stringify(heard)}`); });
-    return found;
-  }
-
   // Does step() and returns the exercise it brought, { news, whole, numerator, denominator,
   // solution }: once the live region has announced an exercise since ("Aufgabe: 2 Ganze und 3
   // Fünftel.", after the points for "Neue Runde") and the exercise's fields show the numbers the
@@ -238,9 +217,7 @@ class Learner {
         fields.exerciseDenominator].map(async (name) => Number(await this.value(name))));
       exercise = { news: heard[at], whole, numerator, denominator, solution: whole * denominator + numerator };
       const said = /Aufgabe: (\d+) Ganzes? und (\d+) /.exec(heard[at]);
-      if (!said || Number(said[1]) !== whole || Number(said[2]) !== numerator || !(denominator > 1)) return false;
-      this.newsWaitedFor = before + at + 1;
-      return true;
+      return said !== null && Number(said[1]) === whole && Number(said[2]) === numerator && denominator > 1;
     }, stepSeconds).catch((error) => { throw new Error(`${error.message}: ${JSON.stringify(exercise)}`); });
     return exercise;
   }
@@ -303,4 +280,4 @@ class Learner {
   }
 }
 
-module.exports = { Learner, fields, pageFile, puppeteerDriver, pressKey, waitFor };
+module.exports = { Learner, fields, pageFile, puppeteerDriver, waitFor };
