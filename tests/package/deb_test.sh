@@ -79,7 +79,8 @@ grep -q " \./usr/lib/debug/\.build-id/${build_id:0:2}/${build_id:2}\.debug$" "$s
 # The copyright file installed is the package's.
 cmp debian/copyright /usr/share/doc/bruchtrainer/copyright
 
-/usr/bin/python3 tests/isolated.py "$(command -v dbus-daemon)" \
+# In a session of its own, ended after two minutes should the window never show.
+/usr/bin/python3 tests/isolated.py 120 "$(command -v dbus-daemon)" \
   /usr/bin/python3 tests/package/installed_window.py "$program" "Übungsprogramm Bruchrechnen"
 
 "${sudo[@]}" apt-get purge -y bruchtrainer
