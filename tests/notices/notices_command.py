@@ -3,7 +3,9 @@
 """What the notices' tests share: the notices' own command, run again with other options, and the
 check that a link taking in a file of unknown origin stops it."""
 import os
+import shutil
 import subprocess
+import sys
 
 
 def read(path):
@@ -35,3 +37,11 @@ def foreign_link_failure(command, real_map, foreign, scratch):
     if result.returncode == 0 or named not in result.stderr or os.path.exists(output):
         return f"a link with {foreign} was not stopped: {result.stderr}"
     return None
+
+
+def report(scratch, shipped, failures, passed):
+    """Removes SCRATCH, then fails with FAILURES of the SHIPPED notices, or says PASSED."""
+    shutil.rmtree(scratch)
+    if failures:
+        sys.exit(f"{shipped}:\n  " + "\n  ".join(failures))
+    print(passed)

@@ -19,7 +19,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "build-tools"))
 import provenance_reader as reader  # noqa: E402
 import provenance_record as record  # noqa: E402
-from notices_command import foreign_link_failure, option, read  # noqa: E402
+from notices_command import foreign_link_failure, option, read, report  # noqa: E402
 
 # The map names each archive member the link took in at the start of a line.
 LINKED_MEMBER = re.compile(r"^(\S+\.a)\((\S+)\)", re.MULTILINE)
@@ -131,10 +131,7 @@ def main():
         if failure:
             failures.append(failure)
 
-    shutil.rmtree(scratch)
-    if failures:
-        sys.exit(f"{shipped}:\n  " + "\n  ".join(failures))
-    print("the shipped notices are complete for the program's link")
+    report(scratch, shipped, failures, "the shipped notices are complete for the program's link")
 
 
 if __name__ == "__main__":

@@ -15,7 +15,7 @@ import shutil
 import subprocess
 import sys
 
-from notices_command import foreign_link_failure, option, read
+from notices_command import foreign_link_failure, option, read, report
 
 # The trace names each archive member the link took in at the start of a line.
 LINKED_ARCHIVE = re.compile(r"^(/\S+\.a)\(", re.MULTILINE)
@@ -58,10 +58,7 @@ def main():
     if failure:
         failures.append(failure)
 
-    shutil.rmtree(scratch)
-    if failures:
-        sys.exit(f"{shipped}:\n  " + "\n  ".join(failures))
-    print("the page's notices are complete for the program's link")
+    report(scratch, shipped, failures, "the page's notices are complete for the program's link")
 
 
 if __name__ == "__main__":
