@@ -73,19 +73,25 @@ async function stopBrowser(browser) {
   profiles.delete(browser);
 }
 
-// Runs test(page, url, pageErrors, server) with a server for folder and a fresh browser page,
-// then stops both. The page's console goes to this process's output; errors thrown in the page
-// are collected.
+// A new page of the browser: its console goes to this process's output, and the errors thrown in
+// it are collected in pageErrors.
+async function openPage(browser) {
+  const page = await browser.newPage();
+  const pageErrors = [];
+  page.on('console', (message) => console.log(message.text()));
+  page.on('pageerror', (error) => pageErrors.push(error.message));
+  return { page, pageErrors };
+}
+
+// Runs test(page, url, pageErrors, server) with a server for folder and a fresh browser page
+// (openPage), then stops both.
 async function withPage(folder, test, options) {
   let server;
   let browser;
   try {
     server = await startServer(folder);
     browser = await startBrowser(options);
-    const page = await browser.newPage();
-    const pageErrors = [];
-    page.on('console', (message) => console.log(message.text()));
-    page.on('pageerror', (error) => pageErrors.push(error.message));
+    const { page, pageErrors } = await openPage(browser);
     return await test(page, server.url, pageErrors, server);
   } finally {
     if (browser) await stopBrowser(browser);
@@ -93,4 +99,4 @@ async function withPage(folder, test, options) {
   }
 }
 
-module.exports = { freePort, startBrowser, startServer, stop, stopBrowser, waitFor, withPage };
+module.exports = { freePort, openPage, startBrowser, startServer, stop, stopBrowser, waitFor, withPage };

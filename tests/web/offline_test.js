@@ -14,7 +14,7 @@ const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
-const { freePort, startBrowser, stopBrowser, waitFor } = require('./browser');
+const { freePort, openPage, startBrowser, stopBrowser, waitFor } = require('./browser');
 const { Learner, fields, pageFile, puppeteerDriver } = require('./learner');
 const { pageFolder, startWebServer } = require('./web_servers');
 
@@ -86,11 +86,8 @@ async function main() {
   try {
     server = await startWebServer(kind, site, port);
     const { url } = server;
-    browser = await startBrowser(path.join(scratch, 'browser'));
-    const page = await browser.newPage();
-    const pageErrors = [];
-    page.on('console', (message) => console.log(message.text()));
-    page.on('pageerror', (error) => pageErrors.push(error.message));
+    browser = await startBrowser();
+    const { page, pageErrors } = await openPage(browser);
     await page.setViewport({ width: 800, height: 600 });
     const visitor = new Learner(puppeteerDriver(page, 'chromium'));
     const reloader = learner(page);

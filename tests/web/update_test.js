@@ -17,7 +17,7 @@ const fs = require('node:fs');
 const net = require('node:net');
 const os = require('node:os');
 const path = require('node:path');
-const { freePort, startBrowser, stopBrowser, waitFor } = require('./browser');
+const { freePort, openPage, startBrowser, stopBrowser, waitFor } = require('./browser');
 const { pageFolder, startWebServer } = require('./web_servers');
 
 const [caseName, writeServiceWorker, template, compressPage, offlineScript] = process.argv.slice(2);
@@ -329,11 +329,8 @@ async function main() {
   try {
     server = await startWebServer('nginx', site, port);
     const { url } = server;
-    browser = await startBrowser(path.join(scratch, 'browser'));
-    const page = await browser.newPage();
-    const pageErrors = [];
-    page.on('console', (message) => console.log(message.text()));
-    page.on('pageerror', (error) => pageErrors.push(error.message));
+    browser = await startBrowser();
+    const { page, pageErrors } = await openPage(browser);
     await page.goto(url + pageFile);
     await waitForBuild(page, 'first');
     await page.evaluate(() => window.caches.open('other-app-v1').then((cache) => cache.put('other', new Response('other'))));
