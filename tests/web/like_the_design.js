@@ -27,7 +27,7 @@ form = read_form(sys.argv[2])
 print(json.dumps({"width": form.width, "height": form.height, "elements": [
     {"name": c.name, "kind": c.kind, "x": c.geometry.x, "y": c.geometry.y,
      "width": c.geometry.width, "height": c.geometry.height} for c in form.controls]}))`;
-  const read = spawnSync('python3', ['-c', script, path.join(source, 'build-tools'), path.join(source, 'window/tform1.ui')],
+  const read = spawnSync('/usr/bin/python3', ['-B', '-c', script, path.join(source, 'build-tools'), path.join(source, 'window/tform1.ui')],
     { encoding: 'utf8' });
   if (read.status !== 0) throw new Error(read.stderr);
   return JSON.parse(read.stdout);

@@ -50,8 +50,8 @@ function putBuild(served, name) {
   const text = fs.readFileSync(html, 'utf8').replace(/(<meta name="build"[^>]*>\n\s*)?<title>/,
     `<meta name="build" content="${name}">\n    <title>`);
   fs.writeFileSync(html, text);
-  execFileSync('/usr/bin/python3', [writeServiceWorker, template, served, worker]);
-  execFileSync('/usr/bin/python3', [compressPage, served, pageFile, worker]);
+  execFileSync('/usr/bin/python3', ['-B', writeServiceWorker, template, served, worker]);
+  execFileSync('/usr/bin/python3', ['-B', compressPage, served, pageFile, worker]);
 }
 
 function shownBuild(page) {

@@ -61,8 +61,8 @@ function writeBuild(folder, build, programBuild = build) {
   fs.writeFileSync(path.join(folder, programFile),
     `window.program = { build: '${programBuild}', code: '${'0123456789abcdef'.repeat(8192)}' };\n`);
   fs.copyFileSync(offlineScript, path.join(folder, 'offline.js'));
-  execFileSync('/usr/bin/python3', [writeServiceWorker, template, folder, worker]);
-  execFileSync('/usr/bin/python3', [compressPage, folder]);
+  execFileSync('/usr/bin/python3', ['-B', writeServiceWorker, template, folder, worker]);
+  execFileSync('/usr/bin/python3', ['-B', compressPage, folder]);
 }
 
 // Copies these files of a build (each with its compressed copies) onto the server, as an upload
