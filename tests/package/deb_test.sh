@@ -42,10 +42,9 @@ arch=$(dpkg --print-architecture)
 package=$scratch/out/bruchtrainer_${version}_$arch.deb
 symbols=$scratch/out/bruchtrainer-dbgsym_${version}_$arch.deb
 
-# Every tag of warning or error, except one that only the upload itself can settle: a new
-# package's first version closes its intent-to-package bug, whose number exists once it is filed.
-lintian --fail-on error,warning --suppress-tags initial-upload-closes-no-bugs \
-  "$scratch/out/bruchtrainer_${version}_$arch.changes"
+# No tag of warning or error; the package's overrides (debian/*.lintian-overrides) say why each
+# tag they hold does not apply.
+lintian --fail-on error,warning "$scratch/out/bruchtrainer_${version}_$arch.changes"
 
 # Of every path the package holds, those on the machine: before the install, and after the purge.
 present() {
