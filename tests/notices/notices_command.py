@@ -23,6 +23,15 @@ def with_option(command, name, value):
     return changed
 
 
+def arguments():
+    """The test's command line, SCRATCH_DIR SHIPPED_NOTICES -- NOTICES_COMMAND...: the scratch
+    folder, made anew and empty, the shipped notices and the notices' command."""
+    scratch, shipped = sys.argv[1], sys.argv[2]
+    shutil.rmtree(scratch, ignore_errors=True)
+    os.makedirs(scratch)
+    return scratch, shipped, sys.argv[sys.argv.index("--") + 1:]
+
+
 def foreign_link_failure(command, real_map, foreign, scratch):
     """Runs the notices' command on the link map REAL_MAP with FOREIGN (an archive member as the
     linker names it) added: a failure's description unless the command refused it by name and

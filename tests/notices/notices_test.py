@@ -12,14 +12,13 @@ Usage: notices_test.py SCRATCH_DIR SHIPPED_NOTICES -- NOTICES_COMMAND...
 """
 import os
 import re
-import shutil
 import sys
 
 # The record's layout and reading are the notices writer's own (build-tools).
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "build-tools"))
 import provenance_reader as reader  # noqa: E402
 import provenance_record as record  # noqa: E402
-from notices_command import foreign_link_failure, option, read, report  # noqa: E402
+from notices_command import arguments, foreign_link_failure, option, read, report  # noqa: E402
 
 # The map names each archive member the link took in at the start of a line.
 LINKED_MEMBER = re.compile(r"^(\S+\.a)\((\S+)\)", re.MULTILINE)
@@ -117,10 +116,7 @@ def content_failures(notices, link_map, qt):
 
 
 def main():
-    scratch, shipped = sys.argv[1], sys.argv[2]
-    command = sys.argv[sys.argv.index("--") + 1:]
-    shutil.rmtree(scratch, ignore_errors=True)
-    os.makedirs(scratch)
+    scratch, shipped, command = arguments()
     link_map = option(command, "--link-map")
     failures = content_failures(read(shipped), link_map, QtSource(option(command, "--qt-prefix")))
 

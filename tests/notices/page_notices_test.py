@@ -11,11 +11,9 @@ Usage: page_notices_test.py SCRATCH_DIR SHIPPED_NOTICES -- NOTICES_COMMAND...
 """
 import os
 import re
-import shutil
 import subprocess
-import sys
 
-from notices_command import foreign_link_failure, option, read, report
+from notices_command import arguments, foreign_link_failure, option, read, report
 
 # The trace names each archive member the link took in at the start of a line.
 LINKED_ARCHIVE = re.compile(r"^(/\S+\.a)\(", re.MULTILINE)
@@ -46,10 +44,7 @@ def content_failures(notices, link_map):
 
 
 def main():
-    scratch, shipped = sys.argv[1], sys.argv[2]
-    command = sys.argv[sys.argv.index("--") + 1:]
-    shutil.rmtree(scratch, ignore_errors=True)
-    os.makedirs(scratch)
+    scratch, shipped, command = arguments()
     link_map = option(command, "--link-map")
     failures = content_failures(read(shipped), link_map)
 
