@@ -30,18 +30,6 @@ extern "C" EMSCRIPTEN_KEEPALIVE void ButtonClicked(int button)
         action();
 }
 
-// A control that has the keyboard focus and is disabled or hidden passes it on to the next one in
-// the tab order, as on a desktop; the browser would drop it onto the page.
-EM_JS(void, PassFocusOn, (const char* name), {
-    const control = document.getElementById(UTF8ToString(name));
-    if (document.activeElement !== control) return;
-    const stops = Array.from(control.form ? control.form.elements : control.parentElement.querySelectorAll('[tabindex]'))
-        .filter((e) => e.tabIndex > 0 && !e.disabled && !e.hidden && e !== control)
-        .sort((a, b) => a.tabIndex - b.tabIndex);
-    const next = stops.find((e) => e.tabIndex > control.tabIndex) || stops[0];
-    if (next) next.focus();
-});
-
 EM_JS(void, SetElementEnabled, (const char* name, bool enabled), {
     document.getElementById(UTF8ToString(name)).disabled = !enabled;
 });
@@ -85,8 +73,6 @@ EM_JS(void, ListenForClicks, (const char* name, int button), {
 
 void TControl::SetEnabled(bool enabled)
 {
-    if (!enabled)
-        PassFocusOn(Name);
     SetElementEnabled(Name, enabled);
 }
 
@@ -97,7 +83,6 @@ void TControl::Show()
 
 void TControl::Hide()
 {
-    PassFocusOn(Name);
     SetElementHidden(Name, true);
 }
 
