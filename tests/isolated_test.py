@@ -4,11 +4,12 @@
 """isolated.py on a test that hangs and on one that ends, each leaving behind a child that ignores
 SIGTERM and a daemon that forked away from it: the hung one is reported and ends with a failure at
 its deadline, the other with its own exit status; of neither is any process or the scratch folder
-left.
+left. Both are started by a user who speaks German, and run in the C.UTF-8 locale all the same.
 
 Usage: isolated_test.py ISOLATED.py DBUS_DAEMON
 As the test isolated.py runs: isolated_test.py --tree REPORT_FILE hang|exit
 """
+import json
 import os
 import signal
 import subprocess
@@ -21,11 +22,20 @@ ENDS_WITHIN_SECONDS = 30
 ENDED_STATUS = 7
 IGNORES_SIGTERM = ("import signal, sys, time; signal.signal(signal.SIGTERM, signal.SIG_IGN); "
                    "print(flush=True); time.sleep(1000)")
+# The language of the user who starts the tests, and what the test itself gets.
+USERS_LANGUAGE = {"LANG": "de_DE.UTF-8", "LANGUAGE": "de", "LC_ALL": "de_DE.UTF-8", "LC_MESSAGES": "de_DE.UTF-8"}
+TESTS_LANGUAGE = {"LANG": "C.UTF-8"}
+
+
+def language():
+    """The locale variables of this process."""
+    return {name: value for name, value in os.environ.items()
+            if name in ("LANG", "LANGUAGE") or name.startswith("LC_")}
 
 
 def tree(report, how):
-    """Starts the tree, writes the scratch folder and every process id of it to REPORT, then hangs
-    or ends."""
+    """Starts the tree, writes the scratch folder, every process id of it and its locale variables
+    to REPORT, then hangs or ends."""
     stubborn = subprocess.Popen([sys.executable, "-c", IGNORES_SIGTERM], stdout=subprocess.PIPE)
     stubborn.stdout.readline()  # SIGTERM is ignored from here on
     daemon_pid, ready = os.pipe()
@@ -39,7 +49,8 @@ def tree(report, how):
     os.close(ready)
     daemon = os.read(daemon_pid, 32).decode()
     with open(report, "w") as f:
-        f.write(f"{os.path.dirname(os.environ['HOME'])}\n{os.getpid()} {stubborn.pid} {daemon}\n")
+        f.write(f"{os.path.dirname(os.environ['HOME'])}\n{os.getpid()} {stubborn.pid} {daemon}\n"
+                f"{json.dumps(language())}\n")
     if how == "hang":
         time.sleep(1000)
     sys.exit(ENDED_STATUS)
@@ -60,13 +71,16 @@ def run(isolated, dbus_daemon, how):
     try:
         result = subprocess.run([sys.executable, isolated, str(DEADLINE_SECONDS), dbus_daemon,
                                  sys.executable, os.path.abspath(__file__), "--tree", report, how],
-                                capture_output=True, text=True, timeout=ENDS_WITHIN_SECONDS)
+                                capture_output=True, text=True, timeout=ENDS_WITHIN_SECONDS,
+                                env={**os.environ, **USERS_LANGUAGE})
     except subprocess.TimeoutExpired:
         return [f"{how}: isolated.py still ran after {ENDS_WITHIN_SECONDS} s"]
     took = time.monotonic() - started
     with open(report) as f:
-        scratch, pids = f.read().splitlines()
+        scratch, pids, tests_language = f.read().splitlines()
     failures = [f"{how}: process {pid} is left" for pid in pids.split() if alive(pid)]
+    if json.loads(tests_language) != TESTS_LANGUAGE:
+        failures.append(f"{how}: the test ran with the locale variables {tests_language}")
     if os.path.exists(scratch):
         failures.append(f"{how}: the scratch folder {scratch} is left")
     if how == "hang":
@@ -87,7 +101,7 @@ def main():
     if failures:
         sys.exit("\n".join(failures))
     print("a hung test is reported and stopped whole at its deadline; an ended one keeps its status; "
-          "nothing of either is left")
+          "nothing of either is left; both ran in C.UTF-8")
 
 
 if __name__ == "__main__":
