@@ -57,8 +57,9 @@ for extra in "$@"; do
     package)
       packages+=(
         # the source and binary packages built with debhelper (the rest of the build's
-        # dependencies are above), and Debian's own checker of packages
-        dpkg-dev debhelper lintian
+        # dependencies are above; dpkg-buildpackage asks for build-essential besides), and
+        # Debian's own checker of packages
+        dpkg-dev build-essential debhelper lintian
       ) ;;
     *) echo "unknown package set: $extra" >&2; exit 2 ;;
   esac
