@@ -9,9 +9,9 @@ Usage: isolated.py DEADLINE_SECONDS DBUS_DAEMON COMMAND [ARGUMENT...]
 The test and everything it starts get, in a scratch folder: a home folder, XDG folders for
 configuration, data, cache, state and runtime, a folder for temporary files, and a session bus
 (DBUS_DAEMON, stopped at the end), so that no program autolaunches one of its own. They run in
-the C.UTF-8 locale, whatever language the machine's user has set. Programs that
-leave the test's process tree (daemons that fork away, helpers a browser or a bus activates)
-are still this launcher's: it is their subreaper. Once the test has ended, each of them is
+the C.UTF-8 locale, whatever language the machine's user has set. Programs that leave the test's
+process tree (daemons that fork away, helpers a browser or a bus activates) are still this
+launcher's: it is their subreaper. Once the test has ended, each of them is
 stopped, and only then is the scratch folder removed. The exit status is the test's.
 
 A test still running at its deadline has hung: it is reported on stderr, its whole process tree
@@ -34,7 +34,7 @@ GRACE_SECONDS = 5
 # The exit status of a test stopped at its deadline, as timeout(1) has it.
 HUNG = 124
 # The locale every test runs in, whatever the machine's user speaks: glibc's own, on every machine.
-LANGUAGE = "C.UTF-8"
+LOCALE = "C.UTF-8"
 
 FOLDERS = {
     "HOME": "home",
@@ -131,7 +131,7 @@ def main(deadline_seconds, dbus_daemon, command):
     # language a test expects.
     for variable in [name for name in environment if name == "LANGUAGE" or name.startswith("LC_")]:
         del environment[variable]
-    environment["LANG"] = LANGUAGE
+    environment["LANG"] = LOCALE
 
     status = 1
     try:
