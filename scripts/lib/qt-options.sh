@@ -5,8 +5,8 @@
 # session management, tray icon, shared memory or file watching, no image formats beyond the PNG
 # Qt keeps its own images in (a static program would carry their plugins), and Qt's own copies of
 # the libraries it draws with, so the result depends on nothing of the build machine. The Windows
-# style needs the group box and the radio button, Qt's compatibility code the menu bar and the
-# tool bar (and with them the main window), so those stay.
+# style needs the group box, radio button, tab bar and widget, and the table and tree views, Qt's
+# compatibility code the menu bar and tool bar (and with them the main window), so those stay.
 # Optimised for size rather than speed (Qt builds its core and GUI libraries at -O3 otherwise): the
 # window asks no speed of Qt, the program gets smaller and a cold build of Qt shorter.
 # Both are static release builds without D-Bus, ICU or OpenSSL, and use the build machine's Qt
@@ -25,9 +25,8 @@ qt_cross_options=(
   -no-feature-columnview -no-feature-datawidgetmapper -no-feature-dial -no-feature-lcdnumber
   -no-feature-splashscreen -no-feature-keysequenceedit -no-feature-fontcombobox
   -no-feature-commandlinkbutton -no-feature-syntaxhighlighter
-  -no-feature-listwidget -no-feature-tablewidget -no-feature-treewidget -no-feature-tableview
-  -no-feature-treeview -no-feature-textbrowser -no-feature-statusbar -no-feature-splitter
-  -no-feature-toolbox -no-feature-tabwidget -no-feature-tabbar -no-feature-scroller
+  -no-feature-listwidget -no-feature-tablewidget -no-feature-treewidget -no-feature-textbrowser
+  -no-feature-statusbar -no-feature-splitter -no-feature-toolbox -no-feature-scroller
   -no-feature-rubberband -no-feature-whatsthis -no-feature-systemtrayicon
   -no-feature-sessionmanager -no-feature-picture -no-feature-cssparser -no-feature-imageformat_ppm
   -no-feature-imageformat_xbm -no-feature-sharedmemory -no-feature-systemsemaphore
