@@ -62,18 +62,21 @@ def main(program, title):
             sys.exit("Xvfb did not start")
         environment["DISPLAY"] = ":" + number
         started = start([program], environment)
-        search = start(["xdotool", "search", "--sync", "--onlyvisible", "--name", f"^{title}$"], environment,
-                       stdout=subprocess.PIPE, text=True)
-        # Until the window shows, the program ends or the deadline passes.
-        while search.poll() is None and started.poll() is None and time.monotonic() < deadline:
-            try:
-                search.wait(POLL_SECONDS)
-            except subprocess.TimeoutExpired:
-                pass
+        # Until the window shows, the program ends or the deadline passes. Searching anew each
+        # time rather than with xdotool's --sync: one search dies of an X error when a window goes
+        # away while it looks at it.
+        while not shown and started.poll() is None and time.monotonic() < deadline:
+            search = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
+                                    env=environment, stdin=subprocess.DEVNULL, capture_output=True,
+                                    text=True, timeout=STOP_SECONDS)
+            shown = search.stdout.strip() if search.returncode == 0 else None
+            if not shown:
+                try:
+                    started.wait(POLL_SECONDS)
+                except subprocess.TimeoutExpired:
+                    pass
         ended = started.poll()
-        stop(search)
         stop(started)
-        shown = search.stdout.read().strip() if search.returncode == 0 else None
     finally:
         os.close(read)
         stop(screen)

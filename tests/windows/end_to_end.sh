@@ -15,7 +15,7 @@ wine_session
 # The program: its window, and one exercise answered wrongly (0 over 0 is never right).
 wine "$program" &
 pids+=($!)
-window=$(timeout "$deadline" xdotool search --sync --onlyvisible --name "^Übungsprogramm")
+window=$(shown_window "^Übungsprogramm")
 # The window's frame sits in the screen's top-left corner: its client area at the left edge,
 # just below the caption.
 read -r x y < <(xdotool getwindowgeometry "$window" | sed -n 's/ *Position: \([0-9]*\),\([0-9]*\).*/\1 \2/p')

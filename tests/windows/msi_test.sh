@@ -48,7 +48,7 @@ echo "upgraded from 0.9.0 to 1.0.0 in Program Files, nothing of 0.9.0 left, with
 # The program, started from where the package put it.
 wine "$installed/bruchtrainer.exe" &
 pids+=($!)
-timeout "$deadline" xdotool search --sync --onlyvisible --name "^Übungsprogramm" > /dev/null
+shown_window "^Übungsprogramm" > /dev/null
 echo "the program starts from Program Files"
 kill "${pids[-1]}"
 wineserver --wait

@@ -4,7 +4,8 @@
 # temporary files, a virtual X screen, and a fresh Wine prefix in the work folder, set up as
 # scripts/lib/wine.sh says. Every process started here is stopped by its id when the test ends;
 # the test's launcher (tests/isolated.py) removes its temporary files, the work folder with them.
-# Usage (after sourcing): wine_session; then $work, until_true COMMAND..., and pids+=
+# Usage (after sourcing): wine_session; then $work, until_true COMMAND..., shown_window TITLE and
+# pids+=
 set -euo pipefail
 . "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/wine.sh"
 deadline=60 # seconds for anything to come up or go away
@@ -24,6 +25,15 @@ until_true() {
     sleep 0.2
   done
 }
+
+# The id of the visible window whose title matches the pattern, once there is one. Searching anew
+# rather than with xdotool's --sync: one search dies of an X error when a window goes away while it
+# looks at it, and Wine opens and closes short-lived windows while a program starts.
+shown_window() {
+  local found
+  until_true window_found "$1" && printf '%s\n' "$found"
+}
+window_found() { found=$(xdotool search --onlyvisible --name "$1" 2> /dev/null) && [ -n "$found" ]; }
 
 wine_session() {
   work=$(mktemp -d)
