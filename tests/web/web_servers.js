@@ -84,6 +84,7 @@ DefaultRuntimeDir ${scratch}
 PidFile ${scratch}/apache2.pid
 Mutex file:${scratch} default
 ErrorLog ${scratch}/error.log
+CustomLog ${scratch}/access.log "%t \\"%r\\" %>s %b \\"%{Content-Encoding}o\\" %{Sec-Fetch-Dest}i"
 ${process.getuid() === 0 ? 'User www-data\nGroup www-data' : ''}
 ${modules.map((name) => include(name, 'load')).join('\n')}
 ${modules.map((name) => include(name, 'conf')).join('\n')}
@@ -162,13 +163,14 @@ async function startWebServer(kind, site, port) {
   child.stderr.on('data', (chunk) => { said += chunk; });
   child.on('exit', (code, signal) => { ended = code ?? signal; });
   const url = `http://127.0.0.1:${port}/${pageFolder}/`;
-  const log = () => {
+  // What the server wrote of its errors and of each request, to tell why a test failed.
+  const log = () => ['error.log', 'access.log'].map((name) => {
     try {
-      return fs.readFileSync(path.join(scratch, 'error.log'), 'utf8');
+      return fs.readFileSync(path.join(scratch, name), 'utf8');
     } catch {
       return '';
     }
-  };
+  }).join('');
   try {
     await waitFor(`${kind} on port ${port}`, async () => {
       if (ended !== null) throw new Error(`${kind} ended (${ended}): ${said}${log()}`);
