@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Bruchtrainer developers
 // SPDX-License-Identifier: MIT
 // The page as an app, served by Debian's nginx or Apache set up with the project's settings:
-// Chromium finds nothing against installing it; a round through the server; after one visit the
-// page starts and plays with the server gone. A new build put on the server during a round is
+// Chromium finds nothing against installing it; a round through the server, with the page's
+// offline script coming last; after one visit the page starts and plays with the server gone. A new build put on the server during a round is
 // kept beside the running one and leaves the round alone; the next visit shows it, whether the
 // browser found it during the round or a visit found it on the server. The page's caches go with
 // their build, another app's cache on the same site stays.
@@ -35,6 +35,35 @@ function learner(page, build) {
         { timeout: 30000 }, build);
     },
   });
+}
+
+// A network that brings offline.js last: its answer is held back until the program runs (the
+// page hears "programready"), at most for lateSeconds. The page has to listen for its program
+// before it starts it, or a visit keeps nothing for offline use. Resolves to a function that ends
+// the holding back.
+const lateSeconds = 5;
+async function offlineScriptLast(page) {
+  let ran;
+  const running = new Promise((resolve) => { ran = resolve; });
+  await page.exposeFunction('programRan', ran);
+  const { identifier } = await page.evaluateOnNewDocument(() =>
+    window.addEventListener('programready', () => window.programRan(), { once: true }));
+  await page.setRequestInterception(true);
+  const hold = async (request) => {
+    if (new URL(request.url()).pathname.endsWith('/offline.js')) {
+      let timer;
+      await Promise.race([running, new Promise((resolve) => { timer = setTimeout(resolve, lateSeconds * 1000); })]);
+      clearTimeout(timer);
+    }
+    await request.continue();
+  };
+  page.on('request', hold);
+  return async () => {
+    page.off('request', hold);
+    await page.setRequestInterception(false);
+    await page.removeScriptToEvaluateOnNewDocument(identifier);
+    await page.removeExposedFunction('programRan');
+  };
 }
 
 // One exercise answered right; resolves once the points show.
@@ -92,7 +121,9 @@ async function main() {
     const visitor = new Learner(puppeteerDriver(page, 'chromium'));
     const reloader = learner(page);
 
-    // The first visit: a round's first points through the server, and the page kept.
+    // The first visit, with offline.js last: a round's first points through the server, and the
+    // page kept.
+    const inOrder = await offlineScriptLast(page);
     await visitor.open(url);
     const pointsAtStart = await visitor.value(fields.points);
     const session = await page.createCDPSession();
@@ -100,6 +131,7 @@ async function main() {
     assert.deepEqual(installabilityErrors, [], 'what keeps Chromium from installing the page');
     await rightAnswer(visitor, 1);
     await waitFor('the page kept', async () => (await workers(page)).active === 'activated', 30);
+    await inOrder();
     // Another app of the site keeps a cache of its own.
     await page.evaluate(() => window.caches.open('other-app-v1').then((cache) => cache.put('other', new Response('other'))));
 
