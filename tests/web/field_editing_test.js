@@ -45,12 +45,13 @@ withPage(pageFolder, async (page, url, pageErrors) => {
   await learner.press('Prüfen');
   await learner.waitForText(fields.verdict, 'Richtig');
 
-  // The right number with a 0 typed before its last digit: wrong.
+  // The right number with a 1 typed before its last digit: a larger number, wrong (a 0 would leave
+  // a number of one digit as it is).
   exercise = await learner.newExercise(() => learner.press('Neue Aufgabe'));
   await learner.fill(fields.numerator, String(exercise.solution));
   await learner.key('ArrowLeft');
-  await learner.driver.type('0');
-  const shown = `${String(exercise.solution).slice(0, -1)}0${String(exercise.solution).slice(-1)}`;
+  await learner.driver.type('1');
+  const shown = `${String(exercise.solution).slice(0, -1)}1${String(exercise.solution).slice(-1)}`;
   await learner.waitForText(fields.numerator, shown);
   await learner.fill(fields.denominator, String(exercise.denominator));
   await learner.press('Prüfen');
