@@ -30,12 +30,20 @@ extern "C" EMSCRIPTEN_KEEPALIVE void ButtonClicked(int button)
         action();
 }
 
-EM_JS(void, SetElementEnabled, (const char* name, bool enabled), {
-    document.getElementById(UTF8ToString(name)).disabled = !enabled;
-});
-
-EM_JS(void, SetElementHidden, (const char* name, bool hidden), {
-    document.getElementById(UTF8ToString(name)).hidden = hidden;
+// A control that is disabled or hidden while it has the focus passes it on to the next control
+// in the tab order that can take it, round to the first, as the desktop does; the browser would
+// drop it on the page, and a screen reader and the keyboard would lose their place.
+EM_JS(void, SetElementUsable, (const char* name, const char* property, bool value), {
+    const element = document.getElementById(UTF8ToString(name));
+    const focused = document.activeElement === element;
+    element[UTF8ToString(property)] = value;
+    if (!focused || (!element.disabled && !element.hidden)) return;
+    // The page's controls stand in the tab order, the tab stops among them.
+    const controls = [...element.parentElement.children];
+    const after = controls.indexOf(element);
+    const next = controls.slice(after + 1).concat(controls.slice(0, after))
+        .find((control) => control.tabIndex >= 0 && !control.disabled && !control.hidden);
+    if (next) next.focus();
 });
 
 // A control's description is the text of the element that its aria-describedby names.
@@ -73,17 +81,17 @@ EM_JS(void, ListenForClicks, (const char* name, int button), {
 
 void TControl::SetEnabled(bool enabled)
 {
-    SetElementEnabled(Name, enabled);
+    SetElementUsable(Name, "disabled", !enabled);
 }
 
 void TControl::Show()
 {
-    SetElementHidden(Name, false);
+    SetElementUsable(Name, "hidden", false);
 }
 
 void TControl::Hide()
 {
-    SetElementHidden(Name, true);
+    SetElementUsable(Name, "hidden", true);
 }
 
 void TControl::SetAccessibleDescription(const std::string& description)

@@ -1,11 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Bruchtrainer developers
 // SPDX-License-Identifier: MIT
-// The message box by the keyboard alone: Tab goes through the form's tab stops in the desktop's
-// order (Start, the answer fields, Prüfen) and never to "Neue Runde" or "Beenden"; Space on
-// "Prüfen" with the answer fields empty brings the box "Bitte nur Zahlen eingeben!" with its
-// "OK" focused; Tab keeps away from the form while it is open; Enter, or Escape, closes it, and the
-// focus is back on "Prüfen", from where Shift+Tab goes back to the lower answer field.
-// Usage: node box_by_keyboard_test.js PAGE_FOLDER
+// The page by the keyboard alone, as on the desktop. Tab goes through the form's tab stops in the
+// desktop's order (Start, the answer fields, Prüfen) and never to "Neue Runde" or "Beenden". A
+// button that disables or hides itself passes the focus on to the next tab stop that can take it:
+// "Start" to the upper answer field, "Prüfen" to "Zeige Lösung" or round to "Neue Aufgabe",
+// "Zeige Lösung" to "Neue Aufgabe". Space on "Prüfen" with the answer fields empty brings the box
+// "Bitte nur Zahlen eingeben!" with its "OK" focused; Tab keeps away from the form while it is
+// open; Enter, or Escape, closes it, and the focus is back on "Prüfen", from where Shift+Tab goes
+// back to the lower answer field.
+// Usage: node keyboard_test.js PAGE_FOLDER
 'use strict';
 
 const assert = require('node:assert/strict');
@@ -39,14 +42,14 @@ async function main() {
     const learner = new Learner(puppeteerDriver(page, 'Chromium'));
     await learner.open(url);
 
-    // From the page's start, Tab reaches "Start" first; Space draws an exercise.
+    // From the page's start, Tab reaches "Start" first; Space draws an exercise, and "Start",
+    // disabled, has passed the focus on.
     assert.equal(await tab(page, learner), 'button Start', 'the first tab stop');
-    await learner.newExercise(() => learner.key(' '));
-    // "Start" disabled itself; the tab order goes on from where it was.
-    const order = [];
-    for (let presses = 0; presses < 3; presses++) order.push(await tab(page, learner));
+    const exercise = await learner.newExercise(() => learner.key(' '));
+    const order = [await focused(page)];
+    for (let presses = 0; presses < 2; presses++) order.push(await tab(page, learner));
     assert.deepEqual(order, [`textbox ${fields.numerator}`, `textbox ${fields.denominator}`, 'button Prüfen'],
-      'the tab stops after "Start"');
+      'the focus after "Start", and the tab stops after it');
     // Round again to "Prüfen": no other control of the form on the way.
     const round = [];
     do {
@@ -70,11 +73,36 @@ async function main() {
       await learner.waitForFocus('button', 'Prüfen');
     }
     assert.equal(await tab(page, learner, true), `textbox ${fields.denominator}`, 'Shift+Tab from "Prüfen" after the box');
+
+    // A wrong answer (0 over 1: the exercise is at least 1): "Prüfen" passes the focus on to
+    // "Zeige Lösung", which passes it on to "Neue Aufgabe" once it has shown the solution.
+    await learner.driver.type('1');
+    assert.equal(await tab(page, learner, true), `textbox ${fields.numerator}`, 'Shift+Tab from the lower answer field');
+    await learner.driver.type('0');
+    await tab(page, learner);
+    assert.equal(await tab(page, learner), 'button Prüfen', 'Tab from the lower answer field');
+    await learner.key(' ');
+    await learner.waitForText(fields.verdict, 'FALSCH');
+    assert.equal(await focused(page), 'button Zeige Lösung', 'the focus after a wrong answer');
+    await learner.key(' ');
+    await learner.waitForText(fields.numerator, String(exercise.solution));
+    assert.equal(await focused(page), 'button Neue Aufgabe', 'the focus after the solution');
+
+    // The right answer: "Prüfen" passes the focus round to "Neue Aufgabe".
+    const next = await learner.newExercise(() => learner.key(' '));
+    assert.equal(await focused(page), `textbox ${fields.numerator}`, 'the focus after "Neue Aufgabe"');
+    await learner.driver.type(String(next.solution));
+    await tab(page, learner);
+    await learner.driver.type(String(next.denominator));
+    await tab(page, learner);
+    await learner.key(' ');
+    await learner.waitForText(fields.verdict, 'Richtig');
+    assert.equal(await focused(page), 'button Neue Aufgabe', 'the focus after a right answer');
     assert.deepEqual(pageErrors, [], 'errors thrown in the page');
   });
 }
 
-main().then(() => console.log('The box comes and goes by the keyboard alone.'), (error) => {
+main().then(() => console.log('The page plays, and its box comes and goes, by the keyboard alone.'), (error) => {
   console.error(error.message);
   process.exitCode = 1;
 });

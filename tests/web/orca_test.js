@@ -127,12 +127,12 @@ async function main() {
     await learner.key('Tab', 'Shift');
     await orca.hears(/^Start/);
 
-    // "Start": the exercise as the live region announces it; the right answer: the verdict with
-    // the points.
+    // "Start": the exercise as the live region announces it, and the focus passed on to the upper
+    // answer field, as on the desktop; the right answer: the verdict with the points.
     let exercise = await learner.newExercise(() => learner.key(' '));
     await orca.hears(startingWith(exercise.news));
     const give = async (numerator, denominator) => {
-      await tabTo(learner, orca, 'textbox', fields.numerator);
+      await learner.waitForFocus('textbox', fields.numerator);
       await learner.driver.type(String(numerator));
       await tabTo(learner, orca, 'textbox', fields.denominator);
       await learner.driver.type(String(denominator));
@@ -142,19 +142,20 @@ async function main() {
     await give(exercise.solution, exercise.denominator);
     await orca.hears(/^Richtig\. 1 Punkt\.$/);
 
-    // "Neue Aufgabe", a wrong answer, "Zeige Lösung": the solution.
-    await tabTo(learner, orca, 'button', 'Neue Aufgabe', true);
+    // "Neue Aufgabe", where "Prüfen" passed the focus; a wrong answer; "Zeige Lösung", where
+    // "Prüfen" passed it this time: the solution.
+    await learner.waitForFocus('button', 'Neue Aufgabe');
     exercise = await learner.newExercise(() => learner.key(' '));
     await orca.hears(startingWith(exercise.news));
     await give(`${exercise.solution}1`, exercise.denominator);
     await orca.hears(/^FALSCH\. 0 Punkte\.$/);
-    await tabTo(learner, orca, 'button', 'Zeige Lösung');
+    await learner.waitForFocus('button', 'Zeige Lösung');
     await learner.key(' ');
     await orca.hears(new RegExp(`^Lösung: ${exercise.solution} über ${exercise.denominator}\\.$`));
 
     // A word for a number: Orca reads the box, its text and its button. Enter closes it; the
     // focus is back on "Prüfen", and Orca follows it on from there.
-    await tabTo(learner, orca, 'button', 'Neue Aufgabe', true);
+    await learner.waitForFocus('button', 'Neue Aufgabe');
     exercise = await learner.newExercise(() => learner.key(' '));
     await orca.hears(startingWith(exercise.news));
     await give('zwei', exercise.denominator);
