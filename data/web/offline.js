@@ -17,7 +17,14 @@
   const prefix = 'bruchtrainer-';
   const worker = document.currentScript.dataset.serviceWorker;
 
-  window.addEventListener('programready', async () => {
+  // What became of the program, however late this script runs: the page notes it on its root
+  // element (data-program) as the event goes out.
+  function whenProgram(state, act) {
+    if (document.documentElement.dataset.program === state) act();
+    else window.addEventListener(`program${state}`, act, { once: true });
+  }
+
+  whenProgram('ready', async () => {
     try {
       const registration = await navigator.serviceWorker.register(worker);
       // A page that came from the kept build looks for a new one on the server, now that it runs:
@@ -27,13 +34,13 @@
       // Offline, or the server in the middle of an upload: the next visit tries again.
       console.info(`No new build kept: ${error.message}`);
     }
-  }, { once: true });
+  });
 
-  window.addEventListener('programfailed', async () => {
+  whenProgram('failed', async () => {
     if (!navigator.serviceWorker.controller) return;
     const registration = await navigator.serviceWorker.getRegistration();
     await registration?.unregister();
     await Promise.all((await caches.keys()).filter((name) => name.startsWith(prefix))
       .map((name) => caches.delete(name)));
-  }, { once: true });
+  });
 })();

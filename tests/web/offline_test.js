@@ -38,9 +38,9 @@ function learner(page, build) {
 }
 
 // A network that brings offline.js last: its answer is held back until the program runs (the
-// page hears "programready"), at most for lateSeconds. The page has to listen for its program
-// before it starts it, or a visit keeps nothing for offline use. Resolves to a function that ends
-// the holding back.
+// page hears "programready"), at most for lateSeconds. offline.js has to learn that the program
+// runs however late it comes, or a visit keeps nothing for offline use. Resolves to a function
+// that ends the holding back.
 const lateSeconds = 5;
 async function offlineScriptLast(page) {
   let ran;
