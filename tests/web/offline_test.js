@@ -2,10 +2,11 @@
 // SPDX-License-Identifier: MIT
 // The page as an app, served by Debian's nginx or Apache set up with the project's settings:
 // Chromium finds nothing against installing it; a round through the server, with the page's
-// offline script coming last; after one visit the page starts and plays with the server gone. A new build put on the server during a round is
-// kept beside the running one and leaves the round alone; the next visit shows it, whether the
-// browser found it during the round or a visit found it on the server. The page's caches go with
-// their build, another app's cache on the same site stays.
+// offline script coming last; after one visit the page starts and plays with the server gone. A
+// new build put on the server during a round is kept beside the running one and leaves the round
+// alone; the next visit shows it, whether the browser found it during the round or a visit found
+// it on the server. The page's caches go with their build, another app's cache on the same site
+// stays.
 // Usage: node offline_test.js PAGE_FOLDER nginx|apache WRITE_SERVICE_WORKER SERVICE_WORKER_TEMPLATE COMPRESS_PAGE
 'use strict';
 
