@@ -80,6 +80,8 @@ _ALLOWED = {
     "QPushButton": _COMMON | {"text"},
     "QProgressBar": _COMMON | {"minimum", "maximum", "value", "textVisible"},
 }
+# The kinds of control that take the focus; labels and the bar never do.
+FOCUSABLE = ("QLineEdit", "QPushButton")
 # Left and top alignment is every platform's default for these labels; any other is not drawn.
 _TOP_LEFT = {"Qt::AlignLeading|Qt::AlignLeft|Qt::AlignTop", "Qt::AlignLeft|Qt::AlignTop"}
 
@@ -166,4 +168,7 @@ def read_form(path):
     for name in form.tab_order:
         if name not in names:
             raise ValueError(f"the tab order names no control of the form: {name}")
+    unlisted = [c.name for c in form.controls if c.kind in FOCUSABLE and c.tab_stop and c.name not in form.tab_order]
+    if unlisted:
+        raise ValueError(f"controls with a tab stop but no place in the tab order: {', '.join(unlisted)}")
     return form

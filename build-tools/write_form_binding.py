@@ -2,11 +2,12 @@
 # SPDX-License-Identifier: MIT
 """Writes the C++ side of a form description: a class that holds the form's controls under their
 names and binds their events to the handlers the form names, for the form's own class to derive
-from and define the handlers in. It is the same for every platform but for one line: where Qt
-builds the controls (uic's class, named by --uic-header), the form is set up with it first; a page
-carries its controls in its HTML, written from the same form.
+from and define the handlers in. It is the same for every platform but for one line: where the
+platform builds the controls from a Ui class of the form (uic's for Qt, write_form_table.py's for
+Windows), named by --ui-header, the form is set up with it first; a page carries its controls in
+its HTML, written from the same form.
 
-Usage: write_form_binding.py FORM.ui HEADER SOURCE [--uic-header ui_form.h]
+Usage: write_form_binding.py FORM.ui HEADER SOURCE [--ui-header ui_form.h]
 """
 
 import argparse
@@ -52,15 +53,15 @@ def header(form, source_name):
     return "\n".join(lines)
 
 
-def source(form, header_name, uic_header):
+def source(form, header_name, ui_header):
     design = design_class(form)
     kinds = {c.name: c.kind for c in form.controls}
     lines = [f"// Written by build-tools/write_form_binding.py: change the form, not this.",
              f'#include "{header_name}"', ""]
-    if uic_header:
-        lines += [f'#include "{uic_header}"', ""]
+    if ui_header:
+        lines += [f'#include "{ui_header}"', ""]
     lines += [f'{design}::{design}() : TForm("{form.name}")', "{"]
-    if uic_header:
+    if ui_header:
         lines.append(f"    Ui::{form.class_name}().setupUi(this);")
     for connection in form.connections:
         event = EVENTS.get((kinds[connection.sender], connection.signal))
@@ -76,11 +77,11 @@ def main():
     parser.add_argument("form")
     parser.add_argument("header")
     parser.add_argument("source")
-    parser.add_argument("--uic-header")
+    parser.add_argument("--ui-header")
     args = parser.parse_args()
     form = read_form(args.form)
     for path, text in ((args.header, header(form, os.path.basename(args.form))),
-                       (args.source, source(form, os.path.basename(args.header), args.uic_header))):
+                       (args.source, source(form, os.path.basename(args.header), args.ui_header))):
         with open(path, "w", encoding="utf-8") as f:
             f.write(text)
 

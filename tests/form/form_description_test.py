@@ -1,6 +1,6 @@
 # SPDX-FileCopyrightText: 2026 The Bruchtrainer developers
 # SPDX-License-Identifier: MIT
-"""The form reader that both platforms' windows are written from: the real form reads whole, and
+"""The form reader that every platform's window is written from: the real form reads whole, and
 a form with something a platform would silently leave out is refused at build time.
 
 Usage: form_description_test.py BUILD_TOOLS FORM.ui
@@ -37,7 +37,7 @@ def with_edit(extra_property="", connection_sender="Button1", tab_stop="Edit4", 
    <property name="text"><string>Start</string></property>
   </widget>
  </widget>
- <tabstops><tabstop>{tab_stop}</tabstop></tabstops>
+ <tabstops><tabstop>{tab_stop}</tabstop><tabstop>Button1</tabstop></tabstops>
  <connections>
   <connection><sender>{connection_sender}</sender><signal>clicked()</signal><receiver>Form1</receiver><slot>Button1Click()</slot></connection>
  </connections>
@@ -83,6 +83,7 @@ class FormDescriptionTest(unittest.TestCase):
                 with_edit('<property name="focusPolicy"><enum>Qt::TabFocus</enum></property>'),
             "a connection from no control": with_edit(connection_sender="Button9"),
             "a tab stop of no control": with_edit(tab_stop="Edit9"),
+            "a control with a tab stop outside the tab order": with_edit(tab_stop="Button1"),
             "a kind of control no platform has":
                 with_edit().replace('class="QPushButton"', 'class="QCheckBox"'),
         }
