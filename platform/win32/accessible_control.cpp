@@ -1,0 +1,241 @@
+// SPDX-FileCopyrightText: 2026 The Bruchtrainer developers
+// SPDX-License-Identifier: MIT
+#include "accessible_control.h"
+
+#include "utf16.h"
+
+#include <oleacc.h>
+
+#include <string>
+
+namespace {
+
+bool IsSelf(const VARIANT& child)
+{
+    return child.vt == VT_I4 && child.lVal == CHILDID_SELF;
+}
+
+HRESULT Text(const std::wstring& text, BSTR* out)
+{
+    if (!out)
+        return E_POINTER;
+    if (text.empty()) {
+        *out = nullptr;
+        return S_FALSE;
+    }
+    *out = SysAllocString(text.c_str());
+    return *out ? S_OK : E_OUTOFMEMORY;
+}
+
+LONG Role(TControlKind kind)
+{
+    switch (kind) {
+    case TControlKind::Label:
+        return ROLE_SYSTEM_STATICTEXT;
+    case TControlKind::Edit:
+        return ROLE_SYSTEM_TEXT;
+    case TControlKind::Button:
+        return ROLE_SYSTEM_PUSHBUTTON;
+    case TControlKind::ProgressBar:
+        return ROLE_SYSTEM_PROGRESSBAR;
+    }
+    return ROLE_SYSTEM_CLIENT;
+}
+
+// A control's accessible object over Windows' standard one, which answers all the rest. It reads
+// the control afresh at every question, and answers none once the control is gone.
+class TAccessibleControl final : public IAccessible, public IOleWindow {
+public:
+    TAccessibleControl(HWND window, IAccessible* standard) : Window(window), Standard(standard) {}
+
+    // IUnknown
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID requested, void** object) override
+    {
+        if (!object)
+            return E_POINTER;
+        if (requested == __uuidof(IUnknown) || requested == __uuidof(IDispatch) || requested == __uuidof(IAccessible))
+            *object = static_cast<IAccessible*>(this);
+        else if (requested == __uuidof(IOleWindow))
+            *object = static_cast<IOleWindow*>(this);
+        else {
+            *object = nullptr;
+            return E_NOINTERFACE;
+        }
+        AddRef();
+        return S_OK;
+    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return static_cast<ULONG>(InterlockedIncrement(&References)); }
+    ULONG STDMETHODCALLTYPE Release() override
+    {
+        const LONG left = InterlockedDecrement(&References);
+        if (left == 0) {
+            Standard->Release();
+            delete this;
+        }
+        return static_cast<ULONG>(left);
+    }
+
+    // IDispatch: none, as with Windows' own objects
+    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override { return Standard->GetTypeInfoCount(count); }
+    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT index, LCID locale, ITypeInfo** info) override
+    {
+        return Standard->GetTypeInfo(index, locale, info);
+    }
+    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID requested, LPOLESTR* names, UINT count, LCID locale,
+                                            DISPID* ids) override
+    {
+        return Standard->GetIDsOfNames(requested, names, count, locale, ids);
+    }
+    HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID requested, LCID locale, WORD flags, DISPPARAMS* parameters,
+                                     VARIANT* result, EXCEPINFO* error, UINT* argument) override
+    {
+        return Standard->Invoke(id, requested, locale, flags, parameters, result, error, argument);
+    }
+
+    // IAccessible: what the form says of the control
+    HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override
+    {
+        const TControlWindow* control = Control();
+        if (!control)
+            return CO_E_OBJNOTCONNECTED;
+        if (IsSelf(child) && *control->Description->AccessibleName)
+            return Text(Utf16(control->Description->AccessibleName), name);
+        return Standard->get_accName(child, name);
+    }
+    HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* description) override
+    {
+        const TControlWindow* control = Control();
+        if (!control)
+            return CO_E_OBJNOTCONNECTED;
+        if (IsSelf(child))
+            return Text(control->AccessibleDescription, description);
+        return Standard->get_accDescription(child, description);
+    }
+    HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override
+    {
+        const TControlWindow* control = Control();
+        if (!control)
+            return CO_E_OBJNOTCONNECTED;
+        if (!IsSelf(child) || !role)
+            return Standard->get_accRole(child, role);
+        role->vt = VT_I4;
+        role->lVal = Role(control->Description->Kind);
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR* action) override
+    {
+        const TControlWindow* control = Control();
+        if (!control)
+            return CO_E_OBJNOTCONNECTED;
+        if (IsSelf(child) && control->Description->Kind == TControlKind::Button)
+            return Text(L"Drücken", action);
+        return Standard->get_accDefaultAction(child, action);
+    }
+    // Pressing a button is posted, as a click comes: the screen reader's call returns before the
+    // button's handler runs, which may wait for a message box.
+    HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override
+    {
+        const TControlWindow* control = Control();
+        if (!control)
+            return CO_E_OBJNOTCONNECTED;
+        if (!IsSelf(child) || control->Description->Kind != TControlKind::Button)
+            return Standard->accDoDefaultAction(child);
+        if (!IsWindowEnabled(Window) || !IsWindowVisible(Window))
+            return E_FAIL;
+        return PostMessageW(Window, BM_CLICK, 0, 0) ? S_OK : E_FAIL;
+    }
+
+    // IAccessible: the rest as Windows' standard object has it
+    HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** parent) override { return Standard->get_accParent(parent); }
+    HRESULT STDMETHODCALLTYPE get_accChildCount(LONG* count) override { return Standard->get_accChildCount(count); }
+    HRESULT STDMETHODCALLTYPE get_accChild(VARIANT child, IDispatch** object) override
+    {
+        return Standard->get_accChild(child, object);
+    }
+    HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) override
+    {
+        return Standard->get_accValue(child, value);
+    }
+    HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override
+    {
+        return Standard->get_accState(child, state);
+    }
+    HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT child, BSTR* help) override { return Standard->get_accHelp(child, help); }
+    HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR* file, VARIANT child, LONG* topic) override
+    {
+        return Standard->get_accHelpTopic(file, child, topic);
+    }
+    HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT child, BSTR* shortcut) override
+    {
+        return Standard->get_accKeyboardShortcut(child, shortcut);
+    }
+    HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* child) override { return Standard->get_accFocus(child); }
+    HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* children) override
+    {
+        return Standard->get_accSelection(children);
+    }
+    HRESULT STDMETHODCALLTYPE accSelect(LONG flags, VARIANT child) override { return Standard->accSelect(flags, child); }
+    HRESULT STDMETHODCALLTYPE accLocation(LONG* left, LONG* top, LONG* width, LONG* height, VARIANT child) override
+    {
+        return Standard->accLocation(left, top, width, height, child);
+    }
+    HRESULT STDMETHODCALLTYPE accNavigate(LONG direction, VARIANT start, VARIANT* end) override
+    {
+        return Standard->accNavigate(direction, start, end);
+    }
+    HRESULT STDMETHODCALLTYPE accHitTest(LONG left, LONG top, VARIANT* child) override
+    {
+        return Standard->accHitTest(left, top, child);
+    }
+    HRESULT STDMETHODCALLTYPE put_accName(VARIANT child, BSTR name) override { return Standard->put_accName(child, name); }
+    HRESULT STDMETHODCALLTYPE put_accValue(VARIANT child, BSTR value) override
+    {
+        return Standard->put_accValue(child, value);
+    }
+
+    // IOleWindow: the control's window, which screen readers ask an object for
+    HRESULT STDMETHODCALLTYPE GetWindow(HWND* window) override
+    {
+        if (!window)
+            return E_POINTER;
+        *window = Window;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE ContextSensitiveHelp(BOOL) override { return E_NOTIMPL; }
+
+private:
+    const TControlWindow* Control() const { return TFormWindow::ControlOf(Window); }
+
+    LONG References = 1;
+    HWND Window;
+    IAccessible* Standard;
+};
+
+} // namespace
+
+LRESULT AnswerObjectRequest(TControlWindow& control, WPARAM flags, LPARAM object)
+{
+    if (static_cast<LONG>(object) != OBJID_CLIENT)
+        return 0;
+    if (!control.Accessible) {
+        // COM on the window's thread, once a screen reader first asks: a program nobody reads
+        // aloud starts without it.
+        [[maybe_unused]] static const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+        IAccessible* standard = nullptr;
+        if (FAILED(CreateStdAccessibleObject(control.Handle, OBJID_CLIENT, __uuidof(IAccessible),
+                                             reinterpret_cast<void**>(&standard))))
+            return 0;
+        control.Accessible = new TAccessibleControl(control.Handle, standard);
+    }
+    const LRESULT answer = LresultFromObject(__uuidof(IAccessible), flags, control.Accessible);
+    return answer > 0 ? answer : 0;
+}
+
+void ReleaseAccessibleObject(TControlWindow& control)
+{
+    if (!control.Accessible)
+        return;
+    CoDisconnectObject(control.Accessible, 0);
+    control.Accessible->Release();
+    control.Accessible = nullptr;
+}

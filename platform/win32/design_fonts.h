@@ -1,0 +1,31 @@
+// SPDX-FileCopyrightText: 2026 The Bruchtrainer developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "form_table.h"
+
+#include <windows.h>
+
+#include <span>
+#include <vector>
+
+// A form's faces at one resolution: a face of so many points is as many pixels high as on the
+// designed screen (96 to the inch, in whole pixels), scaled as the form's places are, so that each
+// text keeps to its control. Where the system lacks a designed face (Tahoma, Arial Black), the
+// program's own stands in, carried in its resources.
+class TDesignFonts {
+public:
+    TDesignFonts() = default;
+    TDesignFonts(const TDesignFonts&) = delete;
+    TDesignFonts& operator=(const TDesignFonts&) = delete;
+    ~TDesignFonts();
+
+    // Makes the faces anew for DPI dots to the inch.
+    void Make(std::span<const TFontDescription> fonts, UINT dpi);
+    HFONT operator[](int index) const { return Fonts.at(static_cast<std::size_t>(index)); }
+
+private:
+    void Release();
+
+    std::vector<HFONT> Fonts;
+};

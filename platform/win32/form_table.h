@@ -1,0 +1,45 @@
+// SPDX-FileCopyrightText: 2026 The Bruchtrainer developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <span>
+
+// A form's description as Windows' own controls are built from it (build-tools/write_form_table.py
+// writes it from the form). Places and sizes are in the pixels of the designed screen, 96 to the
+// inch; texts are UTF-8.
+
+struct TFontDescription {
+    const char* Family;
+    int PointSize;
+    bool Bold;
+};
+
+enum class TControlKind { Label, Edit, Button, ProgressBar };
+
+struct TControlDescription {
+    const char* Name;
+    TControlKind Kind;
+    int Left;
+    int Top;
+    int Width;
+    int Height;
+    const char* Text;
+    int Font; // in the form's fonts; the first is the form's own
+    bool ReadOnly;
+    bool TabStop;
+    bool WordWrap;
+    const char* AccessibleName; // empty: the control's own, a button's caption or a label's text
+    const char* AccessibleDescription;
+    int Minimum;
+    int Maximum;
+    int Value;
+};
+
+struct TFormDescription {
+    const char* Title;
+    int Width; // of the client area
+    int Height;
+    std::span<const TFontDescription> Fonts;
+    // In the order they stack in, the first on top, which is Windows' tab order.
+    std::span<const TControlDescription> Controls;
+};

@@ -1,0 +1,288 @@
+// SPDX-FileCopyrightText: 2026 The Bruchtrainer developers
+// SPDX-License-Identifier: MIT
+#include "form_window.h"
+
+#include "accessible_control.h"
+#include "readable_colour.h"
+#include "utf16.h"
+
+#include <commctrl.h>
+
+#include <cstdlib>
+#include <string_view>
+
+namespace {
+
+constexpr auto ClassName = L"Bruchtrainer.Form";
+constexpr UINT_PTR ControlSubclass = 1;
+// Control ids of the form's own, clear of the ids a dialog's keyboard sends for Enter and Escape
+// (IDOK, IDCANCEL), which no control of the form stands for.
+constexpr int FirstControlId = 100;
+constexpr UINT DesignDpi = 96;
+
+// The live region: a screen reader reads its name, the news, whenever it changes. It draws nothing.
+constexpr TControlDescription NewsRegion{.Name = "", .Kind = TControlKind::Label, .Left = 0, .Top = 0, .Width = 1,
+                                         .Height = 1, .Text = "", .Font = 0, .ReadOnly = true, .TabStop = false,
+                                         .WordWrap = false, .AccessibleName = "", .AccessibleDescription = "",
+                                         .Minimum = 0, .Maximum = 0, .Value = 0};
+
+TFormWindow* MainWindow = nullptr;
+
+void RegisterFormClass(WNDPROC procedure)
+{
+    static const bool registered = [procedure] {
+        WNDCLASSEXW form{};
+        form.cbSize = sizeof form;
+        form.lpfnWndProc = procedure;
+        // The window is a dialog to Windows (DefDlgProc), for the keyboard of its dialogs.
+        form.cbWndExtra = DLGWINDOWEXTRA;
+        form.hInstance = GetModuleHandleW(nullptr);
+        // The program's icon, the first of its resources.
+        form.hIcon = LoadIconW(form.hInstance, MAKEINTRESOURCEW(1));
+        form.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512) /* IDC_ARROW */);
+        form.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+        form.lpszClassName = ClassName;
+        return RegisterClassExW(&form) != 0;
+    }();
+    if (!registered)
+        std::abort();
+}
+
+int Scaled(int designed, UINT dpi)
+{
+    return MulDiv(designed, static_cast<int>(dpi), static_cast<int>(DesignDpi));
+}
+
+TColor FromColorRef(COLORREF colour)
+{
+    return {GetRValue(colour), GetGValue(colour), GetBValue(colour)};
+}
+
+} // namespace
+
+TControlWindow::TControlWindow(const TControlDescription& description, HWND handle)
+    : Description(&description), Handle(handle), AccessibleDescription(Utf16(description.AccessibleDescription))
+{
+}
+
+TFormWindow::TFormWindow()
+{
+    RegisterFormClass(&Procedure);
+    // At the screen's top-left corner; sized once its controls are known.
+    Window = CreateWindowExW(WS_EX_CONTROLPARENT, ClassName, L"", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, 0, 0, 0,
+                             nullptr, nullptr, GetModuleHandleW(nullptr), this);
+    if (!Window)
+        std::abort();
+    if (!MainWindow)
+        MainWindow = this;
+}
+
+TFormWindow::~TFormWindow()
+{
+    if (MainWindow == this)
+        MainWindow = nullptr;
+    DestroyWindow(Window);
+    for (TControlWindow& control : Controls)
+        ReleaseAccessibleObject(control);
+}
+
+TFormWindow* TFormWindow::Main()
+{
+    return MainWindow;
+}
+
+void TFormWindow::SetUp(const TFormDescription& description)
+{
+    Design = description;
+    SetWindowTextW(Window, Utf16(description.Title).c_str());
+    // Addresses into Controls are handed to Windows with each control: it never grows after this.
+    Controls.reserve(description.Controls.size() + 1);
+    int id = FirstControlId;
+    for (const TControlDescription& control : description.Controls)
+        Create(control, id++);
+    Create(NewsRegion, id);
+    const UINT dpi = GetDpiForWindow(Window);
+    LayOut(dpi);
+    RECT frame{0, 0, Scaled(Design.Width, dpi), Scaled(Design.Height, dpi)};
+    AdjustWindowRectExForDpi(&frame, static_cast<DWORD>(GetWindowLongPtrW(Window, GWL_STYLE)), FALSE,
+                             static_cast<DWORD>(GetWindowLongPtrW(Window, GWL_EXSTYLE)), dpi);
+    SetWindowPos(Window, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+}
+
+void TFormWindow::Create(const TControlDescription& description, int id)
+{
+    const wchar_t* windowClass = L"STATIC";
+    DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | (description.TabStop ? WS_TABSTOP : 0);
+    DWORD extendedStyle = 0;
+    switch (description.Kind) {
+    case TControlKind::Label:
+        style |= SS_NOPREFIX | (description.WordWrap ? SS_LEFT : SS_LEFTNOWORDWRAP);
+        if (&description == &NewsRegion)
+            style |= SS_OWNERDRAW;
+        break;
+    case TControlKind::Edit:
+        windowClass = L"EDIT";
+        style |= ES_AUTOHSCROLL | (description.ReadOnly ? ES_READONLY : 0);
+        extendedStyle = WS_EX_CLIENTEDGE;
+        break;
+    case TControlKind::Button:
+        windowClass = L"BUTTON";
+        style |= BS_PUSHBUTTON;
+        break;
+    case TControlKind::ProgressBar:
+        windowClass = PROGRESS_CLASSW;
+        style |= PBS_SMOOTH;
+        break;
+    }
+    const HWND handle = CreateWindowExW(extendedStyle, windowClass, Utf16(description.Text).c_str(), style, 0, 0, 0,
+                                        0, Window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                                        GetModuleHandleW(nullptr), nullptr);
+    if (!handle)
+        std::abort();
+    if (description.Kind == TControlKind::ProgressBar) {
+        SendMessageW(handle, PBM_SETRANGE32, static_cast<WPARAM>(description.Minimum), description.Maximum);
+        SendMessageW(handle, PBM_SETPOS, static_cast<WPARAM>(description.Value), 0);
+    }
+    TControlWindow& control = Controls.emplace_back(description, handle);
+    SetWindowSubclass(handle, &ControlProcedure, ControlSubclass, reinterpret_cast<DWORD_PTR>(&control));
+}
+
+void TFormWindow::LayOut(UINT dpi)
+{
+    Fonts.Make(Design.Fonts, dpi);
+    for (const TControlWindow& control : Controls) {
+        const TControlDescription& place = *control.Description;
+        SetWindowPos(control.Handle, nullptr, Scaled(place.Left, dpi), Scaled(place.Top, dpi),
+                     Scaled(place.Width, dpi), Scaled(place.Height, dpi), SWP_NOZORDER | SWP_NOACTIVATE);
+        SendMessageW(control.Handle, WM_SETFONT, reinterpret_cast<WPARAM>(Fonts[place.Font]), TRUE);
+    }
+}
+
+void TFormWindow::Show()
+{
+    ShowWindow(Window, SW_SHOWDEFAULT);
+}
+
+TControlWindow& TFormWindow::Control(std::string_view name)
+{
+    for (TControlWindow& control : Controls) {
+        if (control.Description->Name == name)
+            return control;
+    }
+    std::abort(); // the form description guarantees every name the form's class holds
+}
+
+void TFormWindow::Announce(const std::wstring& news)
+{
+    if (Controls.empty())
+        return;
+    const HWND region = Controls.back().Handle;
+    SetWindowTextW(region, news.c_str());
+    NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, region, OBJID_CLIENT, CHILDID_SELF);
+}
+
+TControlWindow* TFormWindow::ControlOf(HWND window)
+{
+    const HWND parent = GetParent(window);
+    wchar_t parentClass[32] = L"";
+    if (!parent || !GetClassNameW(parent, parentClass, 32) || std::wstring_view(parentClass) != ClassName)
+        return nullptr;
+    auto* form = reinterpret_cast<TFormWindow*>(GetWindowLongPtrW(parent, GWLP_USERDATA));
+    for (TControlWindow& control : form->Controls) {
+        if (control.Handle == window)
+            return &control;
+    }
+    return nullptr;
+}
+
+void TFormWindow::Click(HWND button)
+{
+    // While a message box is open the window takes no input, also none a screen reader sends.
+    if (!IsWindowEnabled(Window))
+        return;
+    TControlWindow* control = ControlOf(button);
+    if (!control)
+        return;
+    // Copied: an action may give the button further actions.
+    const auto actions = control->ClickActions;
+    for (const auto& action : actions)
+        action();
+}
+
+// The fields in the system's window colours, as the design draws them, whatever a theme makes of
+// read-only ones; a designed text colour (the verdict's) kept readable on the window colour.
+LRESULT TFormWindow::Colour(HDC context, HWND field)
+{
+    const TControlWindow* control = ControlOf(field);
+    if (!control || control->Description->Kind != TControlKind::Edit)
+        return DefDlgProcW(Window, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(context), reinterpret_cast<LPARAM>(field));
+    const COLORREF background = GetSysColor(COLOR_WINDOW);
+    COLORREF text = GetSysColor(COLOR_WINDOWTEXT);
+    if (control->TextColour) {
+        const TColor readable = ReadableColour(*control->TextColour, FromColorRef(background));
+        text = RGB(readable.Red, readable.Green, readable.Blue);
+    }
+    SetTextColor(context, text);
+    SetBkColor(context, background);
+    return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
+}
+
+LRESULT CALLBACK TFormWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCREATE) {
+        const auto* creation = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
+        static_cast<TFormWindow*>(creation->lpCreateParams)->Window = window;
+    }
+    auto* form = reinterpret_cast<TFormWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    return form ? form->Receive(message, wParam, lParam) : DefDlgProcW(window, message, wParam, lParam);
+}
+
+LRESULT TFormWindow::Receive(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_COMMAND:
+        if (HIWORD(wParam) == BN_CLICKED && lParam)
+            Click(reinterpret_cast<HWND>(lParam));
+        // Enter and Escape where no button stands for them (IDOK, IDCANCEL) do nothing.
+        return 0;
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORSTATIC:
+        return Colour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+    case WM_DRAWITEM:
+        return TRUE; // the live region, which draws nothing
+    case WM_DPICHANGED: {
+        LayOut(HIWORD(wParam));
+        const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
+        SetWindowPos(Window, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                     suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+        return 0;
+    }
+    case WM_SYSCOLORCHANGE:
+        // Common controls learn of new system colours (a high-contrast theme) from their window.
+        for (const TControlWindow& control : Controls)
+            SendMessageW(control.Handle, WM_SYSCOLORCHANGE, wParam, lParam);
+        RedrawWindow(Window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+        return 0;
+    case WM_CLOSE:
+        // A dialog would take closing for Escape; this window closes.
+        DestroyWindow(Window);
+        return 0;
+    case WM_DESTROY:
+        if (MainWindow == this)
+            PostQuitMessage(0);
+        break;
+    }
+    return DefDlgProcW(Window, message, wParam, lParam);
+}
+
+LRESULT CALLBACK TFormWindow::ControlProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                               DWORD_PTR control)
+{
+    if (message == WM_GETOBJECT) {
+        if (const LRESULT answer = AnswerObjectRequest(*reinterpret_cast<TControlWindow*>(control), wParam, lParam))
+            return answer;
+    }
+    return DefSubclassProc(window, message, wParam, lParam);
+}
