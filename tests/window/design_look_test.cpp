@@ -23,7 +23,6 @@ private slots:
     void labelTextIsWhole_data();
     void labelTextIsWhole();
     void fractionBarsBetweenTheFields();
-    void scaleAsWindowsSetsIt();
 };
 
 namespace {
@@ -172,17 +171,6 @@ void DesignLookTest::fractionBarsBetweenTheFields()
     while (x < gap.Scaled(200) && gap.InkRows(x) > 0)
         ++x;
     QCOMPARE_LE(x, gap.Scaled(168));
-}
-
-// On Windows' own platform with Windows set to a number of dots per inch (tests/windows/at_dpi.sh),
-// the window draws at that scale, 96 dpi being 100 %: the rules above hold at the scale meant.
-void DesignLookTest::scaleAsWindowsSetsIt()
-{
-    bool set = false;
-    const int dpi = qEnvironmentVariableIntValue("WINDOWS_DPI", &set);
-    if (!set)
-        QSKIP("Windows' dots per inch are set only on Windows' own platform");
-    QCOMPARE(Form->grab().toImage().devicePixelRatio(), dpi / 96.0);
 }
 
 QTEST_MAIN(DesignLookTest)

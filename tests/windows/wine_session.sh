@@ -38,7 +38,7 @@ window_found() { found=$(xdotool search --onlyvisible --name "$1" 2> /dev/null) 
 wine_session() {
   work=$(mktemp -d)
   trap wine_session_end EXIT
-  Xvfb -displayfd 3 -nolisten tcp -screen 0 800x600x24 3> "$work/display" 2> /dev/null &
+  Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3> "$work/display" 2> /dev/null &
   pids+=($!)
   until_true test -s "$work/display"
   export DISPLAY=:$(cat "$work/display")
