@@ -250,8 +250,12 @@ LRESULT TFormWindow::Receive(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORSTATIC:
         return Colour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
-    case WM_DRAWITEM:
-        return TRUE; // the live region, which draws nothing
+    case WM_DRAWITEM: {
+        // The live region, which shows nothing but the window's face.
+        const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+        FillRect(item.hDC, &item.rcItem, GetSysColorBrush(COLOR_BTNFACE));
+        return TRUE;
+    }
     case WM_DPICHANGED: {
         LayOut(HIWORD(wParam));
         const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
