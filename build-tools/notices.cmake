@@ -1,41 +1,33 @@
 # SPDX-FileCopyrightText: 2026 The Bruchtrainer developers
 # SPDX-License-Identifier: MIT
-# The notices of a statically linked program, against a cached Qt (scripts/lib/cached-qt.sh) or,
-# for the page, without Qt: written after each link from the linker's map, so they name exactly
-# what the program carries.
+# The notices of a statically linked program: written after each link from the linker's map, so
+# they name exactly what the program carries of the compiler's runtime (runtime_*.py: MinGW-w64's
+# for Windows, Emscripten's for the page).
 #
-# add_notices(TARGET OUTPUT [REBUILD_COMMAND] [BOM] [QT_FILES FILE...])
-#   writes OUTPUT for TARGET; REBUILD_COMMAND is the command that rebuilds it against another Qt,
-#   where it has Qt; BOM begins the file with a byte order mark, as Windows' editors and
-#   installers expect; QT_FILES ship beside the program and are named under their own licences.
-find_program(NOTICES_PYTHON python3 REQUIRED)
+# add_notices(TARGET OUTPUT [BOM])
+#   writes OUTPUT for TARGET; BOM begins the file with a byte order mark, as Windows' editors and
+#   installers expect.
 
 function(add_notices target output)
-  cmake_parse_arguments(PARSE_ARGV 2 arg "BOM" "" "QT_FILES")
+  cmake_parse_arguments(PARSE_ARGV 2 arg "BOM" "" "")
   set(map ${CMAKE_CURRENT_BINARY_DIR}/${target}.map)
   if(EMSCRIPTEN)
     # Emscripten's compiler passes no map option on to its linker, but its trace: each file the
     # link takes in, one per line on the standard output, which the launcher keeps.
     target_link_options(${target} PRIVATE "LINKER:--trace")
     set_property(TARGET ${target} PROPERTY CXX_LINKER_LAUNCHER sh -c "exec \"$0\" \"$@\" > ${map}")
+    set(options --runtime ${BUILD_TOOLS}/runtime_emscripten.py --page)
   else()
     target_link_options(${target} PRIVATE "LINKER:-Map=${map}")
-  endif()
-  set(options)
-  if(arg_UNPARSED_ARGUMENTS)
-    list(APPEND options --qt-prefix ${QT6_INSTALL_PREFIX} --rebuild-command ${arg_UNPARSED_ARGUMENTS})
+    set(options --runtime ${BUILD_TOOLS}/runtime_mingw_w64.py)
   endif()
   if(arg_BOM)
     list(APPEND options --bom)
   endif()
-  foreach(file IN LISTS arg_QT_FILES)
-    list(APPEND options --qt-file ${file})
-  endforeach()
   set(script ${BUILD_TOOLS}/write_notices.py)
-  set(modules ${BUILD_TOOLS}/linked_parts.py ${BUILD_TOOLS}/provenance_record.py
-      ${BUILD_TOOLS}/provenance_reader.py)
+  set(modules ${BUILD_TOOLS}/runtime_parts.py ${BUILD_TOOLS}/runtime_emscripten.py ${BUILD_TOOLS}/runtime_mingw_w64.py)
   # -B: the writer's modules lie in the source tree, which no build writes into.
-  set(command ${NOTICES_PYTHON} -B ${script} --output ${output} --version ${PROJECT_VERSION}
+  set(command ${BUILD_PYTHON} -B ${script} --output ${output} --version ${PROJECT_VERSION}
       --link-map ${map} --build-dir ${CMAKE_BINARY_DIR}
       --program-licence ${PROJECT_SOURCE_DIR}/LICENSE --faces ${PROJECT_SOURCE_DIR}/data/copyright
       ${options})
@@ -46,7 +38,7 @@ function(add_notices target output)
   add_custom_command(OUTPUT ${output}
     COMMAND ${command}
     DEPENDS ${target} $<TARGET_FILE:${target}> ${script} ${modules} ${PROJECT_SOURCE_DIR}/LICENSE
-            ${PROJECT_SOURCE_DIR}/data/copyright ${arg_QT_FILES}
+            ${PROJECT_SOURCE_DIR}/data/copyright
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
     COMMENT "Writing the notices of everything ${target} carries"
     VERBATIM)

@@ -1,44 +1,48 @@
 #!/usr/bin/env python3
 # SPDX-FileCopyrightText: 2026 The Bruchtrainer developers
 # SPDX-License-Identifier: MIT
-"""The notices' writer on a small Qt of its own: a link of one Qt Core object and one of bundled
-zlib. Written in full when every licence text is there (none for code in the public domain);
-stopped, naming what lacks, when a bundled library's licence text or the text of a licence of
-Qt's is missing, or when the Qt's Debian source is not known.
+"""The notices' writer on a runtime of its own: one archive of a Debian package that every build
+machine has (libc6-dev), told of by a machine-readable copyright file written here. Written in
+full when each licence has its text: in its paragraph, in a stand-alone paragraph, or in
+/usr/share/common-licenses (none for the public domain); stopped, naming what lacks, when a
+licence has no text, when an exception has none, and when the archive comes from another package
+than the part says.
 
 Usage: licence_texts_test.py SCRATCH_DIR WRITE_NOTICES.py
 """
-import json
 import os
 import shutil
 import subprocess
 import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(sys.argv[2])))
-import provenance_record as record  # noqa: E402
+ARCHIVE = "/usr/lib/x86_64-linux-gnu/libc_nonshared.a"
+TABLE = """from runtime_parts import Part
+PARTS = [Part(name="Die Laufzeit", linked=["{archive}"], packages=["{package}"], copyright="{copyright}",
+              sources=["lib/*"])]
+"""
+HEADER = "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n\n"
+OWN_TEXT = "Files: lib/*\nCopyright: 2026 Jemand\nLicense: Own\n This is the own licence's text.\n\n"
+STANDALONE = ("Files: lib/*\nCopyright: 2026 Jemand\nLicense: Shared or public-domain\n\n"
+              "License: Shared\n This is the shared licence's text.\n")
+COMMON = "Files: lib/*\nCopyright: 2026 Jemand\nLicense: GPL-3+\n\n"
+EXCEPTION = ("Files: lib/*\nCopyright: 2026 Jemand\nLicense: Apache-2.0 with Some exception\n"
+             " As an exception, this may be linked.\n\n")
 
-CORE_LICENCE = "LGPL-3.0-only OR GPL-3.0-only"
-ZLIB = {"Id": "zlib", "Name": "Data Compression Library (zlib)", "License": "Zlib", "LicenseId": "Zlib",
-        "Copyright": "Copyright (C) 1995-2022 Jean-loup Gailly and Mark Adler", "LicenseFile": "LICENSE"}
-ZLIB_LICENCE = "This software is provided 'as-is', as zlib's licence says.\n"
-UNLICENSED = {key: value for key, value in ZLIB.items() if key != "LicenseFile"}
-PUBLIC_DOMAIN = dict(UNLICENSED, License="Public Domain")
-
-# What a case changes in the complete fixture: the zlib attribution entry, files removed (relative
-# to the Qt prefix); then what the notices must hold, or what the error must name.
+# A case: the copyright file's paragraphs and the package the part names; then what the notices
+# must hold, or what the error must name.
 CASES = [
-    ("complete", ZLIB, [], {"notices": ["Data Compression Library (zlib)", ZLIB_LICENCE,
-                                        "text of LGPL-3.0-only", "text of GPL-3.0-only",
-                                        f"- Qt Core: {CORE_LICENCE}", "qt6-base 6.4.2+dfsg-99"]}),
-    ("public domain, no licence text", PUBLIC_DOMAIN, ["provenance/source/src/3rdparty/zlib/LICENSE"],
-     {"notices": ["Data Compression Library (zlib)", "Lizenz: Public Domain"]}),
-    ("a bundled library's licence text missing", ZLIB, ["provenance/source/src/3rdparty/zlib/LICENSE"],
-     {"error": ["Data Compression Library (zlib)", "licence text LICENSE is missing"]}),
-    ("a bundled library naming no licence text", UNLICENSED, [],
-     {"error": ["Data Compression Library (zlib)", "names no licence text"]}),
-    ("the text of a licence of Qt's missing", ZLIB, ["provenance/source/LICENSES/GPL-3.0-only.txt"],
-     {"error": ["GPL-3.0-only"]}),
-    ("the Qt's Debian source unknown", ZLIB, ["debian-source-version"], {"error": ["debian-source-version"]}),
+    ("a licence in its paragraph", OWN_TEXT, "libc6-dev",
+     {"notices": ["Dateien: lib/*", "Copyright: 2026 Jemand", "This is the own licence's text."]}),
+    ("a stand-alone licence, and the public domain", STANDALONE, "libc6-dev",
+     {"notices": ["Lizenz: Shared or public-domain", "This is the shared licence's text."]}),
+    ("a licence of Debian's common ones", COMMON, "libc6-dev", {"notices": ["GNU GENERAL PUBLIC LICENSE"]}),
+    ("a licence with an exception", EXCEPTION, "libc6-dev",
+     {"notices": ["As an exception, this may be linked.", "Apache License"]}),
+    ("a licence without a text", "Files: lib/*\nCopyright: 2026 Jemand\nLicense: Nowhere\n", "libc6-dev",
+     {"error": ["Nowhere"]}),
+    ("an exception without a text", "Files: lib/*\nCopyright: 2026 Jemand\nLicense: Apache-2.0 with Some exception\n",
+     "libc6-dev", {"error": ["Apache-2.0 with Some exception"]}),
+    ("an archive of another package", OWN_TEXT, "libc6", {"error": ["libc_nonshared.a", "libc6-dev"]}),
 ]
 
 
@@ -48,42 +52,25 @@ def write(path, text):
         f.write(text)
 
 
-def qt_fixture(prefix, zlib_entry):
-    """A Qt prefix with the record of two objects, and the link map of a program that links them."""
-    write(os.path.join(prefix, "lib/cmake/Qt6/Qt6ConfigVersionImpl.cmake"), 'set(PACKAGE_VERSION "6.4.2")\n')
-    write(os.path.join(prefix, "debian-source-version"), "6.4.2+dfsg-99\n")
-    source = record.source_copy(prefix)
-    for licence_id in ["LGPL-3.0-only", "GPL-3.0-only"]:
-        write(os.path.join(source, "LICENSES", licence_id + ".txt"), f"text of {licence_id}\n")
-    write(os.path.join(source, "src/3rdparty/zlib/qt_attribution.json"), json.dumps(zlib_entry))
-    write(os.path.join(source, "src/3rdparty/zlib/LICENSE"), ZLIB_LICENCE)
-    record.write_objects(prefix, [
-        record.ObjectRow("lib/libQt6Core.a", "qstring.cpp.obj", "src/corelib/text/qstring.cpp", CORE_LICENCE),
-        record.ObjectRow("lib/libQt6BundledZlib.a", "adler32.c.obj", "src/3rdparty/zlib/src/adler32.c", "Zlib"),
-    ])
-    record.write_includes(prefix, [])
-    link_map = os.path.join(os.path.dirname(prefix), "program.map")
-    write(link_map, f"{prefix}/lib/libQt6Core.a(qstring.cpp.obj)\n{prefix}/lib/libQt6BundledZlib.a(adler32.c.obj)\n")
-    return link_map
-
-
 def main():
     scratch, writer = sys.argv[1], sys.argv[2]
     failures = []
-    for name, zlib_entry, removed, expected in CASES:
+    for name, paragraphs, package, expected in CASES:
         shutil.rmtree(scratch, ignore_errors=True)
-        prefix = os.path.join(scratch, "qt")
-        link_map = qt_fixture(prefix, zlib_entry)
-        for path in removed:
-            os.remove(os.path.join(prefix, path))
+        copyright_file = os.path.join(scratch, "copyright")
+        write(copyright_file, HEADER + paragraphs)
+        table = os.path.join(scratch, "runtime_test.py")
+        write(table, TABLE.format(archive=ARCHIVE, package=package, copyright=copyright_file))
+        link_map = os.path.join(scratch, "program.map")
+        write(link_map, f"{ARCHIVE}(atexit.oS)\n")
         write(os.path.join(scratch, "LICENSE"), "MIT licence of the program\n")
-        write(os.path.join(scratch, "copyright"), "Files: faces\n")
+        write(os.path.join(scratch, "faces"), HEADER + "Files: *\nCopyright: 2026 Jemand\nLicense: Own\n Faces.\n")
         notices = os.path.join(scratch, "Lizenzen.txt")
         result = subprocess.run(
             [sys.executable, "-B", writer, "--output", notices, "--version", "1.0.0", "--link-map", link_map,
-             "--build-dir", os.path.join(scratch, "build"), "--qt-prefix", prefix,
-             "--program-licence", os.path.join(scratch, "LICENSE"), "--faces", os.path.join(scratch, "copyright"),
-             "--rebuild-command", "rebuild"], capture_output=True, text=True)
+             "--build-dir", os.path.join(scratch, "build"), "--runtime", table,
+             "--program-licence", os.path.join(scratch, "LICENSE"), "--faces", os.path.join(scratch, "faces")],
+            capture_output=True, text=True)
         if "notices" in expected:
             if result.returncode != 0:
                 failures.append(f"{name}: not written:\n{result.stderr}")
@@ -99,7 +86,7 @@ def main():
     shutil.rmtree(scratch)
     if failures:
         sys.exit("\n".join(failures))
-    print("the notices name every licence text, and stop where one is missing")
+    print("the notices hold every licence's text, and stop where one is missing")
 
 
 if __name__ == "__main__":
