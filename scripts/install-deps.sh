@@ -19,7 +19,7 @@ packages=(
   xvfb xauth x11-utils xdotool imagemagick
   clang libclang-rt-14-dev valgrind
   desktop-file-utils appstream
-  # the Debian copyright file read as Debian's tools read it
+  # Debian copyright files read as Debian's tools read them: the package's and those the notices quote
   python3-debian
   # other desktops: fontconfig with other faces, a Wayland compositor
   fontconfig fonts-liberation2 weston qt6-gtk-platformtheme
@@ -32,8 +32,8 @@ for extra in "$@"; do
   case $extra in
     windows)
       packages+=(
-        # Qt's source from Debian, cross-built with MinGW-w64
-        dpkg-dev xz-utils ninja-build g++-mingw-w64-x86-64-posix
+        # the program cross-built with MinGW-w64
+        ninja-build g++-mingw-w64-x86-64-posix
         # the icon, the installers (per user with NSIS, per machine as an MSI), and Wine to run them
         librsvg2-bin nsis wixl wine wine64
       ) ;;
