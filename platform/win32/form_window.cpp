@@ -53,6 +53,12 @@ int Scaled(int designed, UINT dpi)
     return MulDiv(designed, static_cast<int>(dpi), static_cast<int>(DesignDpi));
 }
 
+RECT Place(const TControlDescription& control, UINT dpi)
+{
+    const int left = Scaled(control.Left, dpi), top = Scaled(control.Top, dpi);
+    return {left, top, left + Scaled(control.Width, dpi), top + Scaled(control.Height, dpi)};
+}
+
 TColor FromColorRef(COLORREF colour)
 {
     return {GetRValue(colour), GetGValue(colour), GetBValue(colour)};
@@ -95,14 +101,15 @@ void TFormWindow::SetUp(const TFormDescription& description)
 {
     Design = description;
     SetWindowTextW(Window, Utf16(description.Title).c_str());
-    // Addresses into Controls are handed to Windows with each control: it never grows after this.
+    // Each control is made at its place in its face, for the window's resolution. Addresses into
+    // Controls are handed to Windows with each control: it never grows after this.
+    const UINT dpi = GetDpiForWindow(Window);
+    Fonts.Make(Design.Fonts, dpi);
     Controls.reserve(description.Controls.size() + 1);
     int id = FirstControlId;
     for (const TControlDescription& control : description.Controls)
-        Create(control, id++);
-    Create(NewsRegion, id);
-    const UINT dpi = GetDpiForWindow(Window);
-    LayOut(dpi);
+        Create(control, id++, dpi);
+    Create(NewsRegion, id, dpi);
     RECT frame{0, 0, Scaled(Design.Width, dpi), Scaled(Design.Height, dpi)};
     AdjustWindowRectExForDpi(&frame, static_cast<DWORD>(GetWindowLongPtrW(Window, GWL_STYLE)), FALSE,
                              static_cast<DWORD>(GetWindowLongPtrW(Window, GWL_EXSTYLE)), dpi);
@@ -110,7 +117,7 @@ void TFormWindow::SetUp(const TFormDescription& description)
                  SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
 }
 
-void TFormWindow::Create(const TControlDescription& description, int id)
+void TFormWindow::Create(const TControlDescription& description, int id, UINT dpi)
 {
     const wchar_t* windowClass = L"STATIC";
     DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | (description.TabStop ? WS_TABSTOP : 0);
@@ -135,11 +142,14 @@ void TFormWindow::Create(const TControlDescription& description, int id)
         style |= PBS_SMOOTH;
         break;
     }
-    const HWND handle = CreateWindowExW(extendedStyle, windowClass, Utf16(description.Text).c_str(), style, 0, 0, 0,
-                                        0, Window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+    const RECT place = Place(description, dpi);
+    const HWND handle = CreateWindowExW(extendedStyle, windowClass, Utf16(description.Text).c_str(), style,
+                                        place.left, place.top, place.right - place.left, place.bottom - place.top,
+                                        Window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                                         GetModuleHandleW(nullptr), nullptr);
     if (!handle)
         std::abort();
+    SendMessageW(handle, WM_SETFONT, reinterpret_cast<WPARAM>(Fonts[description.Font]), FALSE);
     if (description.Kind == TControlKind::ProgressBar) {
         SendMessageW(handle, PBM_SETRANGE32, static_cast<WPARAM>(description.Minimum), description.Maximum);
         SendMessageW(handle, PBM_SETPOS, static_cast<WPARAM>(description.Value), 0);
@@ -148,14 +158,16 @@ void TFormWindow::Create(const TControlDescription& description, int id)
     SetWindowSubclass(handle, &ControlProcedure, ControlSubclass, reinterpret_cast<DWORD_PTR>(&control));
 }
 
+// A window moved to a screen of another resolution: its controls at their places and in their
+// faces for it.
 void TFormWindow::LayOut(UINT dpi)
 {
     Fonts.Make(Design.Fonts, dpi);
     for (const TControlWindow& control : Controls) {
-        const TControlDescription& place = *control.Description;
-        SetWindowPos(control.Handle, nullptr, Scaled(place.Left, dpi), Scaled(place.Top, dpi),
-                     Scaled(place.Width, dpi), Scaled(place.Height, dpi), SWP_NOZORDER | SWP_NOACTIVATE);
-        SendMessageW(control.Handle, WM_SETFONT, reinterpret_cast<WPARAM>(Fonts[place.Font]), TRUE);
+        const RECT place = Place(*control.Description, dpi);
+        SetWindowPos(control.Handle, nullptr, place.left, place.top, place.right - place.left,
+                     place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
+        SendMessageW(control.Handle, WM_SETFONT, reinterpret_cast<WPARAM>(Fonts[control.Description->Font]), TRUE);
     }
 }
 

@@ -56,7 +56,7 @@ private:
     static LRESULT CALLBACK ControlProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
                                             UINT_PTR, DWORD_PTR control);
     LRESULT Receive(UINT message, WPARAM wParam, LPARAM lParam);
-    void Create(const TControlDescription& description, int id);
+    void Create(const TControlDescription& description, int id, UINT dpi);
     void LayOut(UINT dpi);
     void Click(HWND button);
     LRESULT Colour(HDC context, HWND control);
