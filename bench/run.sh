@@ -37,22 +37,9 @@ xvfb-run --auto-servernum --server-args="-screen 0 640x480x24 -dpi 96 -br -nolis
     done
   ' bash "$build" "$runs" "$work"
 
-# Median, minimum and maximum of one field (first_frame_ms, peak_kib, libraries) of a results file.
-stats() {
-  sed -n "s/.*$2=\([0-9.]*\).*/\1/p" "$1" | sort -n |
-    awk '{ v[NR] = $1 } END { m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2;
-                              printf "%s %s %s\n", m, v[1], v[NR] }'
-}
 instructions() { sed -n 's/^summary: *\([0-9]*\).*/\1/p' "$work/$1.callgrind"; }
-row() { # name unit field
-  read -r m1 lo1 hi1 < <(stats "$work/bruchtrainer.txt" "$3")
-  read -r m2 lo2 hi2 < <(stats "$work/bare.txt" "$3")
-  awk -v n="$1" -v u="$2" -v m1="$m1" -v lo1="$lo1" -v hi1="$hi1" -v m2="$m2" -v lo2="$lo2" -v hi2="$hi2" \
-    'BEGIN { printf "| %s (median, min–max) | %s %s (%s–%s) | %s %s (%s–%s) | %.3f |\n", n, m1, u, lo1, hi1, m2, u, lo2, hi2, m1 / m2 }'
-}
-
-echo "Machine: $(nproc) cores, $(sed -n 's/^model name\s*: //p' /proc/cpuinfo | head -1), $(free -g | awk '/Mem:/ { print $2 }') GiB;" \
-  "$(. /etc/os-release && echo "$PRETTY_NAME"), Qt $(qtpaths6 --qt-version 2>/dev/null || echo 6)."
+. bench/report.sh
+machine ", Qt $(qtpaths6 --qt-version 2>/dev/null || echo 6)"
 echo "Command: bench/run.sh $runs ($runs runs of each, alternating, after one warm-up each)."
 echo
 echo "| Measure | Bruchtrainer | Bare Qt window | Ratio |"
