@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "drill.h"
 #include "learner_hand.h"
+#include "readable_colour.h"
 #include "waiting.h"
 
+#include <map>
 #include <string>
 
 // A learner at the real window with the mouse and the keyboard, through Windows' input: the keys
@@ -42,6 +44,35 @@ protected:
     {
         return Shown(VerdictField, verdict) == verdict
                && WaitUntil([&] { return Shows(Field(VerdictField).Location(), colour); });
+    }
+
+    static TColor ColourAt(POINT point)
+    {
+        const HDC screen = GetDC(nullptr);
+        const COLORREF colour = GetPixel(screen, point.x, point.y);
+        ReleaseDC(nullptr, screen);
+        return {GetRValue(colour), GetGValue(colour), GetBValue(colour)};
+    }
+
+    // The most common colour of the place, its background, and how far the text on it stands out:
+    // the highest contrast of any of its pixels to that background.
+    static double TextContrast(const RECT& place)
+    {
+        std::map<COLORREF, int> counts;
+        const HDC screen = GetDC(nullptr);
+        for (LONG y = place.top + 2; y < place.bottom - 2; ++y)
+            for (LONG x = place.left + 2; x < place.right - 2; ++x)
+                ++counts[GetPixel(screen, x, y)];
+        ReleaseDC(nullptr, screen);
+        const auto colour = [](COLORREF c) { return TColor{GetRValue(c), GetGValue(c), GetBValue(c)}; };
+        COLORREF background = counts.begin()->first;
+        for (const auto& [pixel, count] : counts)
+            if (count > counts[background])
+                background = pixel;
+        double highest = 1;
+        for (const auto& [pixel, count] : counts)
+            highest = std::max(highest, ContrastRatio(colour(pixel), colour(background)));
+        return highest;
     }
 };
 
@@ -88,6 +119,53 @@ TEST_F(LearnerTest, PlaysWithTheKeysOfWindowsDialogs)
     const std::wstring numerator = std::to_wstring(exercise.AnswerNumerator());
     EXPECT_EQ(Shown(AnswerNumerator, numerator), numerator);
     EXPECT_TRUE(Focused(Button(L"Neue Aufgabe")));
+}
+
+// A learner with a high-contrast theme: the window's face and its fields take the system's
+// colours, and each verdict stays readable on them, in its designed colour where that reads well.
+// (Wine gives a program the system's colours as it starts.)
+class HighContrastTest : public LearnerTest {
+protected:
+    void SetUp() override
+    {
+        for (std::size_t index = 0; index < std::size(Elements); ++index)
+            Before[index] = GetSysColor(Elements[index]);
+        const COLORREF theme[] = {RGB(0, 0, 0), RGB(0, 0, 0), RGB(255, 255, 255)};
+        ASSERT_TRUE(SetSysColors(static_cast<int>(std::size(Elements)), Elements, theme));
+        LearnerTest::SetUp();
+    }
+    void TearDown() override { SetSysColors(static_cast<int>(std::size(Elements)), Elements, Before); }
+
+    static constexpr int Elements[] = {COLOR_BTNFACE, COLOR_WINDOW, COLOR_WINDOWTEXT};
+    COLORREF Before[std::size(Elements)]{};
+};
+
+TEST_F(HighContrastTest, KeepsToTheThemesColours)
+{
+    Click(Button(L"Start").Location());
+    const TExercise exercise = Exercise();
+    POINT face{5, 200};  // left of "Punkte:", where the window shows its face
+    ClientToScreen(Window, &face);
+    EXPECT_EQ(ColourAt(face), (TColor{0, 0, 0})) << "the window's face is the theme's";
+    const RECT field = Field(VerdictField).Location();
+    EXPECT_EQ(ColourAt({field.right - 5, (field.top + field.bottom) / 2}), (TColor{0, 0, 0})) << "a field's colour";
+
+    for (const auto& [numerator, verdict] : {std::pair{exercise.AnswerNumerator(), L"Richtig"}, std::pair{0, L"FALSCH"}}) {
+        if (std::wstring(verdict) == L"FALSCH") {
+            Click(Button(L"Neue Aufgabe").Location());
+            ASSERT_TRUE(WaitUntil([&] { return Field(VerdictField).Value().empty(); }));
+        }
+        Click(Field(AnswerNumerator).Location());
+        Type(std::to_wstring(numerator));
+        Click(Field(AnswerDenominator).Location());
+        Type(std::to_wstring(Exercise().Denominator));
+        Click(Button(L"Prüfen").Location());
+        ASSERT_EQ(Shown(VerdictField, verdict), verdict);
+        double contrast = 1;
+        WaitUntil([&] { return (contrast = TextContrast(field)) >= 4.5; });
+        EXPECT_GE(contrast, 4.5) << testing::PrintToString(std::wstring(verdict)) << " reads on black";
+    }
+    EXPECT_TRUE(Shows(field, RGB(255, 0, 0))) << "the designed red, which reads on black";
 }
 
 TEST_F(LearnerTest, ClicksToTheGoalAndClosesTheWindow)
