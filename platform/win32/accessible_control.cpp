@@ -213,14 +213,43 @@ private:
 
 } // namespace
 
+namespace {
+
+// The politeness of the main window's live region, which screen readers of UI Automation ask of
+// it before they speak its news, set as Windows has its own controls' properties set (Dynamic
+// Annotation).
+void AnnotateLiveRegion()
+{
+    constexpr CLSID AccPropServices{0xb5f8350b, 0x0548, 0x48b1, {0xa6, 0xee, 0x88, 0xbd, 0x00, 0xb4, 0xa5, 0xe7}};
+    constexpr IID Services{0x6e26e776, 0x04f0, 0x495d, {0x80, 0xe4, 0x33, 0x30, 0x35, 0x2e, 0x31, 0x69}};
+    constexpr GUID LiveSetting{0xc12bcd8e, 0x2a8e, 0x4950, {0x8a, 0xe7, 0x36, 0x25, 0x11, 0x1d, 0x58, 0xeb}};
+    constexpr LONG Polite = 1;
+    const TFormWindow* main = TFormWindow::Main();
+    IAccPropServices* services = nullptr;
+    if (!main || FAILED(CoCreateInstance(AccPropServices, nullptr, CLSCTX_INPROC_SERVER, Services,
+                                         reinterpret_cast<void**>(&services))))
+        return;
+    VARIANT polite{};
+    polite.vt = VT_I4;
+    polite.lVal = Polite;
+    services->SetHwndProp(main->NewsRegion(), static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, LiveSetting, polite);
+    services->Release();
+}
+
+} // namespace
+
 LRESULT AnswerObjectRequest(TControlWindow& control, WPARAM flags, LPARAM object)
 {
+    // COM on the window's thread, and the live region's politeness, once a screen reader first
+    // asks for an object: a program nobody reads aloud starts without them.
+    [[maybe_unused]] static const bool ready = [] {
+        CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+        AnnotateLiveRegion();
+        return true;
+    }();
     if (static_cast<LONG>(object) != OBJID_CLIENT)
         return 0;
     if (!control.Accessible) {
-        // COM on the window's thread, once a screen reader first asks: a program nobody reads
-        // aloud starts without it.
-        [[maybe_unused]] static const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
         IAccessible* standard = nullptr;
         if (FAILED(CreateStdAccessibleObject(control.Handle, OBJID_CLIENT, __uuidof(IAccessible),
                                              reinterpret_cast<void**>(&standard))))

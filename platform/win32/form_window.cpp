@@ -21,7 +21,7 @@ constexpr int FirstControlId = 100;
 constexpr UINT DesignDpi = 96;
 
 // The live region: a screen reader reads its name, the news, whenever it changes. It draws nothing.
-constexpr TControlDescription NewsRegion{.Name = "", .Kind = TControlKind::Label, .Left = 0, .Top = 0, .Width = 1,
+constexpr TControlDescription LiveRegion{.Name = "", .Kind = TControlKind::Label, .Left = 0, .Top = 0, .Width = 1,
                                          .Height = 1, .Text = "", .Font = 0, .ReadOnly = true, .TabStop = false,
                                          .WordWrap = false, .AccessibleName = "", .AccessibleDescription = "",
                                          .Minimum = 0, .Maximum = 0, .Value = 0};
@@ -109,7 +109,7 @@ void TFormWindow::SetUp(const TFormDescription& description)
     int id = FirstControlId;
     for (const TControlDescription& control : description.Controls)
         Create(control, id++, dpi);
-    Create(NewsRegion, id, dpi);
+    Create(LiveRegion, id, dpi);
     RECT frame{0, 0, Scaled(Design.Width, dpi), Scaled(Design.Height, dpi)};
     AdjustWindowRectExForDpi(&frame, static_cast<DWORD>(GetWindowLongPtrW(Window, GWL_STYLE)), FALSE,
                              static_cast<DWORD>(GetWindowLongPtrW(Window, GWL_EXSTYLE)), dpi);
@@ -125,7 +125,7 @@ void TFormWindow::Create(const TControlDescription& description, int id, UINT dp
     switch (description.Kind) {
     case TControlKind::Label:
         style |= SS_NOPREFIX | (description.WordWrap ? SS_LEFT : SS_LEFTNOWORDWRAP);
-        if (&description == &NewsRegion)
+        if (&description == &LiveRegion)
             style |= SS_OWNERDRAW;
         break;
     case TControlKind::Edit:
@@ -187,9 +187,9 @@ TControlWindow& TFormWindow::Control(std::string_view name)
 
 void TFormWindow::Announce(const std::wstring& news)
 {
-    if (Controls.empty())
+    const HWND region = NewsRegion();
+    if (!region)
         return;
-    const HWND region = Controls.back().Handle;
     SetWindowTextW(region, news.c_str());
     NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, region, OBJID_CLIENT, CHILDID_SELF);
 }

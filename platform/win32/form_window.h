@@ -45,6 +45,7 @@ public:
     TControlWindow& Control(std::string_view name);
     // Tells a screen reader the news, through the live region.
     void Announce(const std::wstring& news);
+    HWND NewsRegion() const { return Controls.empty() ? nullptr : Controls.back().Handle; }
 
     // The first form's window while it is there (the main window), or null.
     static TFormWindow* Main();
