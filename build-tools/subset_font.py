@@ -31,6 +31,9 @@ from fontTools.ttLib import TTFont, newTable
 from fontTools.ttLib.tables import ttProgram
 
 
+GASP_DOGRAY = 0x0002
+
+
 def give_empty_hinting(font):
     """An empty font and control-value program, and a program of one no-operation in each glyph,
     which is how a face says that it is hinted: nothing is moved."""
@@ -47,6 +50,8 @@ def give_empty_hinting(font):
             glyph.program.fromAssembly(["PUSHB[ ]", "0", "POP[ ]"])
     font["maxp"].maxSizeOfInstructions = max(font["maxp"].maxSizeOfInstructions, 3)
     font["maxp"].maxStackElements = max(font["maxp"].maxStackElements, 1)
+    # Smoothed at every size: outlines left where they fall on the pixel grid read best in grey.
+    font["gasp"].gaspRange = {0xFFFF: GASP_DOGRAY}
 
 
 def join_underscores(font):

@@ -13,10 +13,10 @@ output=${2:-docs/screenshot.png}
 scale=${3:-1}
 
 program=("$build/app/bruchtrainer")
-if [ -e "$build/bruchtrainer.exe" ]; then
+if [ -e "$build/app/bruchtrainer.exe" ]; then
   export WINEPREFIX=$PWD/$build/wine WINEDEBUG=-all
   . scripts/lib/wine.sh
-  program=(wine "$build/bruchtrainer.exe")
+  program=(wine "$build/app/bruchtrainer.exe")
 fi
 
 QT_SCALE_FACTOR=$scale exec xvfb-run --auto-servernum \
