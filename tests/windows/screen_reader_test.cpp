@@ -123,6 +123,8 @@ TEST_F(ScreenReaderTest, PlaysARoundToItsGoal)
     EXPECT_EQ(caption, L"Bruchtrainer");
     ::Press(VK_RETURN);
     ASSERT_TRUE(MessageBoxClosed());
+    EXPECT_TRUE(WaitUntil([&] { return Button(L"Prüfen").Has(STATE_SYSTEM_FOCUSED); }))
+        << "the focus back on the button pressed";
     EXPECT_FALSE(Button(L"Prüfen").Has(STATE_SYSTEM_UNAVAILABLE));
     EXPECT_EQ(Field(AnswerNumerator).Value(), L"drei");
 
