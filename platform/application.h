@@ -10,9 +10,9 @@
 // event loop. The first form created becomes the main window.
 class TApplication {
 public:
-    // Connects to the windowing system. On a desktop Qt takes the options it knows from the
-    // command line (-platform, -style, ...) and keeps argc and argv for the whole run; the program
-    // has no options of its own.
+    // Connects to the windowing system. On Linux Qt takes the options it knows from the command
+    // line (-platform, -style, ...) and keeps argc and argv for the whole run; the program has no
+    // options of its own.
     void Initialize(int& argc, char** argv);
 
     template <class TFormClass>

@@ -11,8 +11,8 @@
 class TForm;
 
 // The controls a form's handlers read and write. Each stands for the control of its name in the
-// form's description, which the platform builds (a Qt widget, an element of the page); texts are
-// UTF-8.
+// form's description, which the platform builds (a Qt widget, a Windows control, an element of
+// the page); texts are UTF-8.
 class TControl {
 public:
     TControl(TForm& form, const char* name) : Form(form), Name(name) {}

@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: MIT
 # Cross-builds Bruchtrainer for 64-bit Windows on Debian 12, on Windows' own controls: the program,
 # its notices, its tests and the installers into build-windows/: the program
-# build-windows/bruchtrainer.exe with build-windows/Lizenzen.txt, the per-user installer
+# build-windows/app/bruchtrainer.exe with build-windows/Lizenzen.txt, the per-user installer
 # build-windows/Bruchtrainer-<version>-setup.exe and the per-machine
 # build-windows/Bruchtrainer-<version>.msi. scripts/test-windows.sh runs the tests.
 set -euo pipefail

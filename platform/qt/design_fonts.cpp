@@ -32,9 +32,9 @@ void LoadDesignFonts()
 {
     if (!IsAvailable(Tahoma)) {
         QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/Tahoma.ttf"));
-        // The own faces are drawn as a Linux desktop draws them, hinted vertically only. Where no
-        // fontconfig tells FreeType so (Windows' offscreen platform, the browser), it would hint
-        // fully, and Tahoma's captions would grow by an eighth and crowd their buttons.
+        // The own faces are drawn as a Linux desktop draws them, hinted vertically only, whatever
+        // the fontconfig settings: hinted fully, Tahoma's captions would grow by an eighth and
+        // crowd their buttons.
         QFont font = QGuiApplication::font();
         font.setHintingPreference(QFont::PreferVerticalHinting);
         QGuiApplication::setFont(font);

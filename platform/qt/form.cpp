@@ -8,6 +8,6 @@ TForm::TForm(const char* name)
     // The window's face is the desktop's colour of buttons (clBtnFace).
     setBackgroundRole(QPalette::Button);
     // The designed place, the screen's top-left corner: a form description passes on a window's
-    // size only, and Windows would otherwise cascade the window.
+    // size only, and the window manager would otherwise place the window where it likes.
     move(0, 0);
 }
