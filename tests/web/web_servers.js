@@ -53,7 +53,9 @@ events {
 http {
     include /etc/nginx/mime.types;
     default_type application/octet-stream;
-    access_log ${scratch}/access.log;
+    # When each answer ended, its bytes with their headers, what it was, its encoding.
+    log_format answers '$msec $bytes_sent $status "$request" "$sent_http_content_encoding"';
+    access_log ${scratch}/access.log answers;
     client_body_temp_path ${scratch}/body;
     proxy_temp_path ${scratch}/proxy;
     fastcgi_temp_path ${scratch}/fastcgi;
