@@ -19,7 +19,8 @@ const { freePort } = require('./browser');
 const { changes, makeBuild, uploadAll } = require('./builds');
 const { startDisplay } = require('./display');
 const { startEngine } = require('./engines');
-const { Learner, fields, pageFile, waitFor } = require('./learner');
+const { keepOtherApp, shown, waitForKept, workerActive } = require('./kept');
+const { Learner, fields, waitFor } = require('./learner');
 const { startPolicyReports } = require('./policy_reports');
 const { stopGroup } = require('./processes');
 const { pageFolder, startWebServer } = require('./web_servers');
@@ -58,39 +59,6 @@ async function rightAnswer(at, points) {
   await at.waitForText(fields.points, String(points));
 }
 
-// The build the page shows: its name in the page, or "first".
-function shownBuild(driver) {
-  return driver.evaluate(() => document.querySelector('meta[name=build]')?.content ?? 'first');
-}
-
-// Whether the page's service worker has taken over, having kept a build.
-function kept(driver) {
-  return driver.evaluate(async () => (await navigator.serviceWorker.getRegistration())?.active?.state === 'activated');
-}
-
-// The builds the page's caches hold, by the name in their page, and whether another app's cache is
-// there.
-function caches(driver) {
-  return driver.evaluate(async () => {
-    const builds = [];
-    for (const name of await window.caches.keys()) {
-      const html = await (await window.caches.open(name)).match('bruchtrainer.html');
-      if (name.startsWith('bruchtrainer-') && html) {
-        builds.push(/<meta name="build" content="([^"]+)"/.exec(await html.text())?.[1] ?? 'first');
-      }
-    }
-    return { builds: builds.sort(), otherApp: await window.caches.has('other-app-v1') };
-  });
-}
-
-// Waits until the page's caches hold just these builds, besides the other app's.
-async function waitForKept(driver, builds) {
-  let seen;
-  await waitFor(`the builds ${builds} kept`, async () =>
-    JSON.stringify(seen = await caches(driver)) === JSON.stringify({ builds, otherApp: true }), 30)
-    .catch((error) => { throw new Error(`${error.message}: ${JSON.stringify(seen)}`); });
-}
-
 async function main() {
   // A short name: Chromium's socket in it must fit into a socket's path of 107 bytes.
   const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'o-'));
@@ -124,10 +92,10 @@ async function main() {
       assert.deepEqual(installabilityErrors, [], 'what keeps Chromium from installing the page');
     }
     await rightAnswer(visitor, 1);
-    await waitFor('the page kept', () => kept(driver), 30);
+    await waitFor('the page kept', () => workerActive(driver), 30);
     if (inOrder) assert.equal(await inOrder(), 1, 'requests of offline.js held back until the program ran');
     // Another app of the site keeps a cache of its own.
-    await driver.evaluate(() => window.caches.open('other-app-v1').then((cache) => cache.put('other', new Response('other'))));
+    await keepOtherApp(driver);
 
     // Without the server: the page, and a round's first step, at the page's address and at its
     // folder's.
@@ -155,7 +123,7 @@ async function main() {
     // The next visit, a reload of the page, shows the new build; once it runs, the build before
     // goes, the other app's cache stays.
     await visitor.reload();
-    assert.equal(await shownBuild(driver), 'second', 'the build of the next visit');
+    assert.equal((await shown(driver)).build, 'second', 'the build of the next visit');
     assert.equal(await visitor.value(fields.points), pointsAtStart, 'points of the new visit');
     await waitForKept(driver, ['second']);
 
@@ -163,10 +131,10 @@ async function main() {
     // finds the new one behind it, which the next visit shows.
     uploadAll(third, served);
     await visitor.reload();
-    assert.equal(await shownBuild(driver), 'second', 'the visit that finds the third build');
+    assert.equal((await shown(driver)).build, 'second', 'the visit that finds the third build');
     await waitForKept(driver, ['second', 'third']);
     await visitor.reload();
-    assert.equal(await shownBuild(driver), 'third', 'the visit after');
+    assert.equal((await shown(driver)).build, 'third', 'the visit after');
     await waitForKept(driver, ['third']);
 
     assert.deepEqual(await reports.settled(driver), [], 'what the engine reported the security policy refused');

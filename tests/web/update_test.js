@@ -22,22 +22,13 @@ const { freePort } = require('./browser');
 const { changes, fileOf, makeBuild, named, upload, uploadAll } = require('./builds');
 const { startDisplay } = require('./display');
 const { startEngine } = require('./engines');
+const { keepOtherApp, shown, waitForKept, workerActive } = require('./kept');
 const { Learner, fields, pageFile, waitFor } = require('./learner');
 const { stopGroup } = require('./processes');
 const { pageFolder, startWebServer } = require('./web_servers');
 
 const [pageSource, engine, caseName] = process.argv.slice(2);
 const loadFailed = 'Bruchtrainer konnte nicht geladen werden. Bitte die Seite neu laden.';
-
-// What the page shows: the build it is of (its name, or "first"), what became of its program and
-// the status line.
-function shown(driver) {
-  return driver.evaluate(() => ({
-    build: document.querySelector('meta[name=build]')?.content ?? 'first',
-    program: document.documentElement.dataset.program,
-    status: document.querySelector('#status')?.textContent,
-  })).catch(() => ({}));
-}
 
 // Waits until the page shows the build with its program running.
 async function waitForBuild(driver, build, seconds = 60) {
@@ -85,28 +76,6 @@ function registrationSettled(driver) {
   return driver.evaluate(async () => {
     await (await navigator.serviceWorker.getRegistration())?.update().catch(() => {});
   });
-}
-
-// The builds the page's caches hold, by the name in their page, and whether another app's cache is
-// there.
-function caches(driver) {
-  return driver.evaluate(async () => {
-    const builds = [];
-    for (const name of await window.caches.keys()) {
-      const html = await (await window.caches.open(name)).match('bruchtrainer.html');
-      if (name.startsWith('bruchtrainer-') && html) {
-        builds.push(/<meta name="build" content="([^"]+)"/.exec(await html.text())?.[1] ?? 'first');
-      }
-    }
-    return { builds: builds.sort(), otherApp: await window.caches.has('other-app-v1') };
-  });
-}
-
-async function waitForKept(driver, builds) {
-  let seen;
-  await waitFor(`the builds ${builds} kept`, async () =>
-    JSON.stringify(seen = await caches(driver)) === JSON.stringify({ builds, otherApp: true }), 30)
-    .catch((error) => { throw new Error(`${error.message}: ${JSON.stringify(seen)}`); });
 }
 
 // A visit that shows the running build and finds the new one on the server behind it; the next
@@ -162,12 +131,12 @@ const cases = {
     await newBuildTakesOver(driver, 'first', 'second');
   },
 
-  // The whole new build uploaded, its program cut off halfway (an upload broken off, before the
-  // compressed copies): refused, the kept build runs.
+  // The whole new build uploaded, its program's script cut off halfway (an upload broken off,
+  // before the compressed copies): refused, the kept build runs.
   async 'truncated-program'({ driver, served, build }) {
     const second = build('second');
     uploadAll(second, served);
-    const program = fileOf(second, 'bruchtrainer.', '.wasm');
+    const program = fileOf(second, 'bruchtrainer.', '.js');
     const whole = fs.readFileSync(path.join(second, program));
     fs.writeFileSync(path.join(served, program), whole.subarray(0, whole.length / 2));
     for (const copy of ['br', 'gz']) fs.rmSync(path.join(served, `${program}.${copy}`));
@@ -356,9 +325,8 @@ async function main() {
     // The first visit keeps the build, the second runs it from what was kept.
     await driver.goto(url + pageFile);
     await waitForBuild(driver, firstName);
-    await waitFor('the build kept', () => driver.evaluate(async () =>
-      (await navigator.serviceWorker.getRegistration())?.active?.state === 'activated'), 30);
-    await driver.evaluate(() => window.caches.open('other-app-v1').then((cache) => cache.put('other', new Response('other'))));
+    await waitFor('the build kept', () => workerActive(driver), 30);
+    await keepOtherApp(driver);
     await visit(driver, firstName);
     assert.equal(await driver.evaluate(() => navigator.serviceWorker.controller !== null), true, 'the page controlled');
     await test({
