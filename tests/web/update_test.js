@@ -22,7 +22,7 @@ const { freePort } = require('./browser');
 const { changes, fileOf, makeBuild, named, upload, uploadAll } = require('./builds');
 const { startDisplay } = require('./display');
 const { startEngine } = require('./engines');
-const { keepOtherApp, shown, waitForKept, workerActive } = require('./kept');
+const { keepOtherApp, keptBuilds, shown, waitForKept, workerActive } = require('./kept');
 const { Learner, fields, pageFile, waitFor } = require('./learner');
 const { stopGroup } = require('./processes');
 const { pageFolder, startWebServer } = require('./web_servers');
@@ -185,8 +185,12 @@ const cases = {
 
     await driver.close();
     await other.front();
-    await visit(other, 'second');
-    await waitForKept(other, ['second']);
+    // The worker drops what no page uses once a page tells it of its start; the browser may take
+    // a moment to count the closed page out.
+    await waitFor('the first build gone with its page', async () => {
+      await visit(other, 'second');
+      return JSON.stringify((await keptBuilds(other)).builds) === '["second"]';
+    }, 60);
   },
 
   // A new build uploaded whole whose program cannot start (a fault of the build itself): kept, as
