@@ -43,16 +43,14 @@
     return;
   }
 
-  let running = false;
   window.addEventListener('programready', () => {
-    running = true;
     root.dataset.program = 'ready';
     say('');
   }, { once: true });
   // The program's own error: before it runs, a failure to start; once it runs, a crash, which
   // leaves the form without its program.
   function programError() {
-    if (running) {
+    if (root.dataset.program === 'ready') {
       form.inert = true;
       say('Bruchtrainer ist abgestürzt. Bitte die Seite neu laden.');
     } else if (!root.dataset.program) {
