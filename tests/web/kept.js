@@ -47,4 +47,21 @@ async function waitForKept(driver, builds) {
     .catch((error) => { throw new Error(`${error.message}: ${JSON.stringify(seen)}`); });
 }
 
-module.exports = { keepOtherApp, keptBuilds, shown, waitForKept, workerActive };
+// Visits the page again and again (reloads it, each time until its program runs) until the caches
+// hold just these builds: the worker drops a build that no page uses when a page tells it of its
+// start, and a browser may count a page it has just left as open for a moment longer.
+async function visitUntilKept(driver, builds) {
+  let seen;
+  await waitFor(`visits until just the builds ${builds} are kept`, async () => {
+    await driver.reload();
+    await waitFor('the program running', async () => (await shown(driver)).program === 'ready', 60);
+    return JSON.stringify(seen = await keptBuilds(driver)) === JSON.stringify({ builds: [...builds].sort(), otherApp: true });
+  }, 60).catch((error) => { throw new Error(`${error.message}: ${JSON.stringify(seen)}`); });
+}
+
+// Waits until the caches hold this build, besides any other.
+async function waitForBuildKept(driver, build) {
+  await waitFor(`the build ${build} kept`, async () => (await keptBuilds(driver)).builds.includes(build), 30);
+}
+
+module.exports = { keepOtherApp, keptBuilds, shown, visitUntilKept, waitForBuildKept, waitForKept, workerActive };

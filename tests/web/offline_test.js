@@ -19,7 +19,7 @@ const { freePort } = require('./browser');
 const { changes, makeBuild, uploadAll } = require('./builds');
 const { startDisplay } = require('./display');
 const { startEngine } = require('./engines');
-const { keepOtherApp, shown, waitForKept, workerActive } = require('./kept');
+const { keepOtherApp, shown, visitUntilKept, waitForBuildKept, waitForKept, workerActive } = require('./kept');
 const { Learner, fields, waitFor } = require('./learner');
 const { startPolicyReports } = require('./policy_reports');
 const { stopGroup } = require('./processes');
@@ -125,17 +125,16 @@ async function main() {
     await visitor.reload();
     assert.equal((await shown(driver)).build, 'second', 'the build of the next visit');
     assert.equal(await visitor.value(fields.points), pointsAtStart, 'points of the new visit');
-    await waitForKept(driver, ['second']);
+    await visitUntilKept(driver, ['second']);
 
-    // A build put on the server between visits: a visit starts from the kept build at once and
-    // finds the new one behind it, which the next visit shows.
+    // A build put on the server between visits: a visit finds it and keeps it, and the next
+    // visit shows it at the latest.
     uploadAll(third, served);
     await visitor.reload();
-    assert.equal((await shown(driver)).build, 'second', 'the visit that finds the third build');
-    await waitForKept(driver, ['second', 'third']);
+    await waitForBuildKept(driver, 'third');
     await visitor.reload();
     assert.equal((await shown(driver)).build, 'third', 'the visit after');
-    await waitForKept(driver, ['third']);
+    await visitUntilKept(driver, ['third']);
 
     assert.deepEqual(await reports.settled(driver), [], 'what the engine reported the security policy refused');
   } catch (error) {

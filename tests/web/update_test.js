@@ -22,7 +22,7 @@ const { freePort } = require('./browser');
 const { changes, fileOf, makeBuild, named, upload, uploadAll } = require('./builds');
 const { startDisplay } = require('./display');
 const { startEngine } = require('./engines');
-const { keepOtherApp, keptBuilds, shown, waitForKept, workerActive } = require('./kept');
+const { keepOtherApp, shown, visitUntilKept, waitForBuildKept, waitForKept, workerActive } = require('./kept');
 const { Learner, fields, pageFile, waitFor } = require('./learner');
 const { stopGroup } = require('./processes');
 const { pageFolder, startWebServer } = require('./web_servers');
@@ -78,11 +78,16 @@ function registrationSettled(driver) {
   });
 }
 
-// A visit that shows the running build and finds the new one on the server behind it; the next
-// visit shows the new one.
+// A visit finds the new build on the server and keeps it: behind the running build, which the
+// visit shows at once, or, should the browser have kept it before it shows the page, already in
+// its place. The next visit shows it.
 async function newBuildTakesOver(driver, running, next) {
-  await visit(driver, running);
-  await waitForKept(driver, [running, next].sort());
+  await driver.reload();
+  await waitFor(`build "${running}" or "${next}" running`, async () => {
+    const { build, program } = await shown(driver);
+    return [running, next].includes(build) && program === 'ready';
+  }, 60);
+  await waitForBuildKept(driver, next);
   await visit(driver, next);
 }
 
@@ -158,7 +163,7 @@ const cases = {
 
     upload(second, served, [program]);
     await newBuildTakesOver(driver, 'first', 'second');
-    await waitForKept(driver, ['second']);
+    await visitUntilKept(driver, ['second']);
   },
 
   // A new build kept while a page is open in a round: a page opened beside it shows the new build,
@@ -185,12 +190,7 @@ const cases = {
 
     await driver.close();
     await other.front();
-    // The worker drops what no page uses once a page tells it of its start; the browser may take
-    // a moment to count the closed page out.
-    await waitFor('the first build gone with its page', async () => {
-      await visit(other, 'second');
-      return JSON.stringify((await keptBuilds(other)).builds) === '["second"]';
-    }, 60);
+    await visitUntilKept(other, ['second']);
   },
 
   // A new build uploaded whole whose program cannot start (a fault of the build itself): kept, as
@@ -202,7 +202,7 @@ const cases = {
     assert.equal(await lookForNewBuild(driver), 'kept', 'the faulty build kept');
     await waitForKept(driver, ['broken', 'first']);
     for (let visits = 0; visits < 4; visits++) await visit(driver, 'first');
-    await waitForKept(driver, ['first']);
+    await visitUntilKept(driver, ['first']);
     await stopServer();
     await visit(driver, 'first');
     await restartServer();
