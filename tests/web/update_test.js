@@ -23,7 +23,7 @@ const { changes, fileOf, makeBuild, named, upload, uploadAll } = require('./buil
 const { startDisplay } = require('./display');
 const { startEngine } = require('./engines');
 const { keepOtherApp, shown, visitUntilKept, waitForBuildKept, waitForKept, workerActive } = require('./kept');
-const { Learner, fields, pageFile, waitFor } = require('./learner');
+const { Learner, pageFile, waitFor } = require('./learner');
 const { stopGroup } = require('./processes');
 const { pageFolder, startWebServer } = require('./web_servers');
 
