@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: MIT
 """Puts a gzip and a Brotli copy beside each file of the page, compressed as hard as each can, so
 that a static server sends the smaller copy to a browser that takes it (nginx's gzip_static and
-brotli_static, Apache's MultiViews, http-server's --gzip --brotli). The copies depend on the
-contents alone, so the same page gives the same bytes.
+brotli_static, Apache's mod_rewrite with the shipped settings, http-server's --gzip --brotli).
+The copies depend on the contents alone, so the same page gives the same bytes.
 
 Usage: compress_page.py PAGE_FOLDER [FILE...]
   compresses the given files of the folder, or every file.

@@ -2,17 +2,19 @@
 # SPDX-License-Identifier: MIT
 """Writes the page's form from a form description: the browser's own controls at the form's
 places and sizes, with its texts, faces, tab order, read-only fields and accessible names and
-descriptions, and the style sheet that gives them the designed look. The page's template holds
-the rest of the page.
+descriptions, and the style sheet that gives them the designed look. The page's template and the
+style sheet's template hold the rest of the page and of its look.
 
-Usage: write_form_page.py FORM.ui TEMPLATE.html OUTPUT.html [--inert]
-         [--face FAMILY FILE [SERVED_FAMILY]]... [--define NAME=VALUE]...
+Usage: write_form_page.py FORM.ui TEMPLATE.html OUTPUT.html STYLE_TEMPLATE.css STYLE_OUTPUT.css
+         [--inert] [--face FAMILY FILE [SERVED_FAMILY]]... [--define NAME=VALUE]...
 
-The template's @FORM_HEAD@ becomes the faces' preloads and the form's style sheet, @FORM@ the
-form; each --define replaces @NAME@. Each --face serves a family the form names from a WOFF2 file
-beside the page (FILE is where the build has it, the page names it by its name alone), under
-SERVED_FAMILY if given (a stand-in face renamed as its licence asks). --inert: the form takes
-no input until the program that drives it runs and says so.
+The page's @FORM_HEAD@ becomes the faces' preloads and the link to the style sheet, @FORM@ the
+form; each --define replaces @NAME@. The style sheet's @FORM_STYLE@ becomes the faces and the
+form's look. The page names the style sheet by its name alone: both lie in the page's folder.
+Each --face serves a family the form names from a WOFF2 file beside the page (FILE is where the
+build has it, the page names it by its name alone), under SERVED_FAMILY if given (a stand-in face
+renamed as its licence asks). --inert: the form takes no input until the program that drives it
+runs and says so.
 """
 
 import argparse
@@ -34,6 +36,7 @@ def pixels(font):
 
 # The look of the design's desktop style: the form's face colour, the frames of fields, buttons
 # and the bar, a field's inner shadow, a button's shading, the highlight of the bar and of focus.
+# The program's message box, a dialog, has the form's buttons.
 STYLE = """\
 .form{position:relative;width:%(width)dpx;height:%(height)dpx;background:#efefef;color:#000;
 font:%(size)s %(family)s;line-height:normal;overflow:hidden;margin:0;padding:0}
@@ -43,10 +46,10 @@ font:%(size)s %(family)s;line-height:normal;overflow:hidden;margin:0;padding:0}
 .form input{border:1px solid #ababab;border-radius:2px;background:#fff;padding:0 3px;
 box-shadow:inset 0 1px 0 #ededed;outline:none;-webkit-appearance:none;appearance:none}
 .form input:focus{border-color:#308cc6}
-.form button{border:1px solid #ababab;border-radius:2px;padding:0 2px;white-space:nowrap;
+:is(.form,dialog) button{border:1px solid #ababab;border-radius:2px;padding:0 2px;white-space:nowrap;
 background:linear-gradient(#fdfdfd,#eeeeee);-webkit-appearance:none;appearance:none;cursor:default}
-.form button:active{background:linear-gradient(#dadada,#e2e2e2)}
-.form button:focus-visible{outline:1px solid #308cc6;outline-offset:-3px}
+:is(.form,dialog) button:active{background:linear-gradient(#dadada,#e2e2e2)}
+:is(.form,dialog) button:focus-visible{outline:1px solid #308cc6;outline-offset:-3px}
 .form button:disabled{color:#bebebe;border-color:#c4c4c4}
 .form input:disabled{color:#bebebe;border-color:#c4c4c4}
 .form progress{border:1px solid #ababab;border-radius:2px;background:#fff;color:#308cc6;
@@ -62,6 +65,7 @@ weigh its text with the page's. */
 FACE = ("@font-face{font-family:%(family)s;src:url(%(file)s) format(\"woff2\");"
         "font-weight:%(weight)s;font-display:block}\n")
 PRELOAD = '<link rel="preload" href="%s" as="font" type="font/woff2" crossorigin>\n'
+STYLESHEET = '<link rel="stylesheet" href="%s">'
 
 # The element of each kind of control: the browser's own.
 ELEMENTS = {"QLabel": "div", "QLineEdit": "input", "QPushButton": "button", "QProgressBar": "progress"}
@@ -189,21 +193,22 @@ def element(control):
     return text + "\n"
 
 
-def write(form, template, faces, defines, inert):
+def write(form, template, style_template, style_name, faces, defines, inert):
+    """The page and its style sheet."""
     fonts = [form.font] + [c.font for c in form.controls if c.font]
     face_rules, preloads = faces.declarations(fonts)
     style = face_rules + STYLE % {"width": form.width, "height": form.height,
                                   "size": f"{pixels(form.font)}px",
                                   "family": faces.family(form.font)}
     style += "".join(control_rule(c, i + 1, form, faces) for i, c in enumerate(form.controls))
-    head = preloads + "<style>\n" + style + "</style>"
+    head = preloads + STYLESHEET % html.escape(style_name)
     body = f'<main id="{form.name}" class="form"{" inert" if inert else ""}>\n'
     body += "".join(element(c) for c in document_order(form))
     body += "</main>"
     text = template.replace("@FORM_HEAD@", head).replace("@FORM@", body)
     for name, value in defines:
         text = text.replace(f"@{name}@", value)
-    return text
+    return text, style_template.replace("@FORM_STYLE@", style.rstrip("\n"))
 
 
 def main():
@@ -211,14 +216,19 @@ def main():
     parser.add_argument("form")
     parser.add_argument("template")
     parser.add_argument("output")
+    parser.add_argument("style_template")
+    parser.add_argument("style_output")
     parser.add_argument("--face", nargs="+", action="append", default=[])
     parser.add_argument("--define", action="append", default=[])
     parser.add_argument("--inert", action="store_true")
     args = parser.parse_args()
     defines = [d.split("=", 1) for d in args.define]
-    text = write(read_form(args.form), pathlib.Path(args.template).read_text(encoding="utf-8"),
-                 Faces(args.face), defines, args.inert)
+    style_output = pathlib.Path(args.style_output)
+    text, style = write(read_form(args.form), pathlib.Path(args.template).read_text(encoding="utf-8"),
+                        pathlib.Path(args.style_template).read_text(encoding="utf-8"), style_output.name,
+                        Faces(args.face), defines, args.inert)
     pathlib.Path(args.output).write_text(text, encoding="utf-8")
+    style_output.write_text(style, encoding="utf-8")
 
 
 if __name__ == "__main__":

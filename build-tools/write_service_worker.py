@@ -2,11 +2,11 @@
 # SPDX-FileCopyrightText: 2026 The Bruchtrainer developers
 # SPDX-License-Identifier: MIT
 """Writes the page's service worker: the template with every file of the page folder to keep,
-each with the hash of its contents, and the build's name made from the worker's template and
-every file's name and contents, so that each build keeps its files in a cache of its own and
-keeps only files that are exactly the build's.
+each with the hash of its contents, the page's name, and the build's name made from the worker's
+template and every file's name and contents, so that each build keeps its files in a cache of its
+own and keeps only files that are exactly the build's.
 
-Usage: write_service_worker.py TEMPLATE PAGE_FOLDER WORKER_NAME
+Usage: write_service_worker.py TEMPLATE PAGE_FOLDER WORKER_NAME PAGE_NAME
 """
 import base64
 import hashlib
@@ -29,7 +29,7 @@ def integrity(data):
     return 'sha256-' + base64.b64encode(hashlib.sha256(data).digest()).decode()
 
 
-def main(template, folder, worker):
+def main(template, folder, worker, page):
     folder = pathlib.Path(folder)
     text = pathlib.Path(template).read_text(encoding='utf-8')
     files = {path.name: path.read_bytes() for path in sorted(folder.iterdir()) if kept(path, worker)}
@@ -37,7 +37,7 @@ def main(template, folder, worker):
     digest = hashlib.sha256(text.encode())
     for name, data in files.items():
         digest.update(b'\0' + name.encode() + b'\0' + data)
-    text = text.replace('@BUILD@', digest.hexdigest()[:16])
+    text = text.replace('@BUILD@', digest.hexdigest()[:16]).replace('@PAGE@', page)
     text = text.replace('@FILES@', json.dumps({name: integrity(data) for name, data in files.items()}, indent=2))
     (folder / worker).write_text(text, encoding='utf-8')
 

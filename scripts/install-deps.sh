@@ -3,10 +3,32 @@
 # SPDX-License-Identifier: MIT
 # Installs every Debian 12 package that building, testing and running Bruchtrainer needs.
 # Safe to run again: when every package is installed it does nothing, not even refresh apt's lists.
+# The web servers the page's tests start by themselves stay off as system services (web, below).
 # Usage: scripts/install-deps.sh [windows] [web] [package]
 #   windows: also the cross-build for Windows and Wine; web: the build for browsers and Chromium;
 #   package: the Debian package's build and its checks
 set -euo pipefail
+
+sudo=()
+if [ "$(id -u)" -ne 0 ]; then sudo=(sudo); fi
+
+# The system services of the web servers the tests start by themselves, masked whether installed
+# or not, so that neither installing nor upgrading them starts them, nor does booting; one that
+# runs is stopped (where no systemd runs, a package's installation starts its service). A machine
+# that serves pages with them unmasks them: systemctl unmask nginx.service.
+web_services=(nginx apache2 apache-htcacheclean)
+web_servers=false
+keep_web_services_off() {
+  local name
+  for name in "${web_services[@]}"; do
+    if command -v systemctl > /dev/null && [ "$(systemctl is-enabled "$name.service" 2> /dev/null)" != masked ]; then
+      "${sudo[@]}" systemctl mask "$name.service"
+    fi
+    if service "$name" status > /dev/null 2>&1; then
+      "${sudo[@]}" service "$name" stop
+    fi
+  done
+}
 
 packages=(
   # build and benchmark
@@ -52,6 +74,7 @@ for extra in "$@"; do
         # its module for the Brotli copies, and Apache
         nginx-light libnginx-mod-http-brotli-static apache2
       )
+      web_servers=true
       # A Node.js from elsewhere brings its own npm, which Debian's npm package would conflict with.
       if ! command -v npm > /dev/null; then packages+=(npm); fi ;;
     package)
@@ -71,11 +94,10 @@ for package in "${packages[@]}"; do
     missing+=("$package")
   fi
 done
+if $web_servers; then keep_web_services_off; fi
 if [ "${#missing[@]}" -eq 0 ]; then exit 0; fi
-
-sudo=()
-if [ "$(id -u)" -ne 0 ]; then sudo=(sudo); fi
 
 export DEBIAN_FRONTEND=noninteractive
 "${sudo[@]}" apt-get update
 "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+if $web_servers; then keep_web_services_off; fi

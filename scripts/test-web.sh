@@ -4,8 +4,9 @@
 # Runs the tests of the browser build (scripts/build-web.sh): the practice tables and the spoken
 # texts under Node.js, the page's form as written from the form description, the notices, and the
 # page end to end, served from 127.0.0.1 and played in Chromium (with the mouse and keyboard, by
-# touch as four tablet platforms, on a phone's screen, offline, through its accessibility tree
-# and with Orca), in Firefox ESR and in WebKitGTK.
+# touch as four tablet platforms, on a phone's screen, through its accessibility tree and with
+# Orca), in Firefox ESR and in WebKitGTK, and in all three served by nginx and Apache, offline and
+# through new builds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/lib/home-of-its-own.sh

@@ -15,12 +15,14 @@ launcher's: it is their subreaper. Once the test has ended, each of them is
 stopped, and only then is the scratch folder removed. The exit status is the test's.
 
 A test still running at its deadline has hung: it is reported on stderr, its whole process tree
-is stopped, the scratch folder removed, and the exit status is HUNG. The deadline lies below
+is stopped, the scratch folder removed, and the exit status is HUNG. The deadline counts from the
+start of the session bus, which hangs the test too when it gives no address. The deadline lies below
 ctest's timeout for the test (tests/CMakeLists.txt), since ctest ends a test that outlives its
 timeout with SIGKILL, which leaves no chance to clean up.
 """
 import ctypes
 import os
+import select
 import shutil
 import signal
 import subprocess
@@ -104,6 +106,20 @@ def stop_everything_left():
         # A killed process is reaped on the next round.
 
 
+def read_line(stream, deadline):
+    """A line from the stream, or None when it ends or the monotonic deadline passes first."""
+    line = b""
+    while not line.endswith(b"\n"):
+        remaining = deadline - time.monotonic()
+        if remaining <= 0 or not select.select([stream], [], [], remaining)[0]:
+            return None
+        chunk = os.read(stream.fileno(), 4096)
+        if not chunk:
+            return None
+        line += chunk
+    return line.decode().strip()
+
+
 def report_hang(command, seconds):
     running = []
     for pid in sorted(descendants()):
@@ -134,13 +150,17 @@ def main(deadline_seconds, dbus_daemon, command):
     environment["LANG"] = LOCALE
 
     status = 1
+    deadline = time.monotonic() + deadline_seconds
     try:
         socket = os.path.join(environment["XDG_RUNTIME_DIR"], "bus")
         bus = subprocess.Popen([dbus_daemon, "--session", "--nofork", "--nopidfile", "--print-address=1",
                                 "--address=unix:path=" + socket],
                                stdout=subprocess.PIPE, stdin=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                                env=environment)
-        address = bus.stdout.readline().decode().strip()
+        address = read_line(bus.stdout, deadline)
+        if address is None and bus.poll() is None:
+            report_hang([dbus_daemon, "--session"], deadline_seconds)
+            return HUNG
         if not address:
             sys.exit("isolated.py: the session bus did not start")
         environment["DBUS_SESSION_BUS_ADDRESS"] = address
@@ -151,7 +171,7 @@ def main(deadline_seconds, dbus_daemon, command):
         for signal_number in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
             signal.signal(signal_number, lambda number, _: test.send_signal(number))
         try:
-            returned = test.wait(timeout=deadline_seconds)
+            returned = test.wait(timeout=max(0, deadline - time.monotonic()))
             status = returned if returned >= 0 else 128 - returned
         except subprocess.TimeoutExpired:
             report_hang(command, deadline_seconds)

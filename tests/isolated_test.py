@@ -5,6 +5,8 @@
 SIGTERM and a daemon that forked away from it: the hung one is reported and ends with a failure at
 its deadline, the other with its own exit status; of neither is any process or the scratch folder
 left. Both are started by a user who speaks German, and run in the C.UTF-8 locale all the same.
+And with a session bus that never gives its address: reported as hung at the deadline, the bus
+stopped, the scratch folder removed.
 
 Usage: isolated_test.py ISOLATED.py DBUS_DAEMON
 As the test isolated.py runs: isolated_test.py --tree REPORT_FILE hang|exit
@@ -20,6 +22,8 @@ DEADLINE_SECONDS = 2
 # The deadline, the grace period for a process that ignores SIGTERM, and time to spare.
 ENDS_WITHIN_SECONDS = 30
 ENDED_STATUS = 7
+# isolated.py's status of a test stopped at its deadline.
+HUNG = 124
 IGNORES_SIGTERM = ("import signal, sys, time; signal.signal(signal.SIGTERM, signal.SIG_IGN); "
                    "print(flush=True); time.sleep(1000)")
 # The language of the user who starts the tests, and what the test itself gets.
@@ -93,15 +97,46 @@ def run(isolated, dbus_daemon, how):
     return failures
 
 
+# A session bus that never says its address, which tells REPORT its scratch folder and process id.
+SILENT_BUS = """#!/bin/sh
+echo "$(dirname "$HOME") $$" > "%s"
+exec sleep 1000
+"""
+
+
+def run_with_silent_bus(isolated):
+    """What is wrong after isolated.py started a test with a session bus that gives no address."""
+    report = os.path.join(os.environ["TMPDIR"], "silent-bus")
+    bus = os.path.join(os.environ["TMPDIR"], "silent-bus.sh")
+    with open(bus, "w") as f:
+        f.write(SILENT_BUS % report)
+    os.chmod(bus, 0o755)
+    try:
+        result = subprocess.run([sys.executable, isolated, str(DEADLINE_SECONDS), bus, "true"],
+                                capture_output=True, text=True, timeout=ENDS_WITHIN_SECONDS)
+    except subprocess.TimeoutExpired:
+        return [f"silent bus: isolated.py still ran after {ENDS_WITHIN_SECONDS} s"]
+    with open(report) as f:
+        scratch, pid = f.read().split()
+    failures = [] if result.returncode == HUNG and "HUNG" in result.stderr else [
+        f"silent bus: not reported as hung (status {result.returncode}): {result.stderr}"]
+    if alive(pid):
+        failures.append(f"silent bus: the bus {pid} is left")
+    if os.path.exists(scratch):
+        failures.append(f"silent bus: the scratch folder {scratch} is left")
+    return failures
+
+
 def main():
     if sys.argv[1] == "--tree":
         tree(sys.argv[2], sys.argv[3])
     isolated, dbus_daemon = sys.argv[1:3]
-    failures = run(isolated, dbus_daemon, "hang") + run(isolated, dbus_daemon, "exit")
+    failures = (run(isolated, dbus_daemon, "hang") + run(isolated, dbus_daemon, "exit")
+                + run_with_silent_bus(isolated))
     if failures:
         sys.exit("\n".join(failures))
     print("a hung test is reported and stopped whole at its deadline; an ended one keeps its status; "
-          "nothing of either is left; both ran in C.UTF-8")
+          "nothing of either is left; both ran in C.UTF-8; a silent session bus is a hung test")
 
 
 if __name__ == "__main__":

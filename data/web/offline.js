@@ -1,46 +1,56 @@
 // SPDX-FileCopyrightText: 2026 The Bruchtrainer developers
 // SPDX-License-Identifier: MIT
-// The page's part in working offline. Once the program runs (the window event `programready`),
-// the page has loaded a build that works: its service worker, named by this script's
-// data-service-worker attribute, keeps it for the visits to come, and a page that came from a
-// kept build has the browser look for a new one on the server. When the program cannot start
-// (the window event `programfailed`) from a build the service worker kept, that build is dropped:
-// the page's caches are deleted and the worker unregistered, so that the next load comes from
-// the server and starts clean. A page that came from the server itself keeps what is kept: the
-// server may hold a half-uploaded build that the kept one is safe from.
+// The page's part in working offline. Once the program runs, the page has loaded a build that
+// works: its service worker, named by this script's data-service-worker attribute, keeps the
+// page's builds for the visits to come. The page tells the worker what became of its program,
+// which the start script notes on the page's root element (data-program: "ready" or "failed"):
+// a page that came from a kept build tells whether its build started on this device, and has the
+// browser look for a new build on the server once it runs. When the worker drops the page's build
+// because it could not start, the page loads again at once, from the build kept before or from
+// the server. A page that came from the server itself tells nothing: the server may hold a
+// half-uploaded build, and what is kept is safe from it.
 'use strict';
 
 (() => {
   if (!('serviceWorker' in navigator)) return;
-  // The page's caches, and only they, are named so (as in the service worker); the site may keep
-  // others.
-  const prefix = 'bruchtrainer-';
   const worker = document.currentScript.dataset.serviceWorker;
+  const root = document.documentElement;
 
-  // What became of the program, however late this script runs: the page notes it on its root
-  // element (data-program) as the event goes out.
-  function whenProgram(state, act) {
-    if (document.documentElement.dataset.program === state) act();
-    else window.addEventListener(`program${state}`, act, { once: true });
+  // What became of the program, however late this script runs.
+  const outcome = new Promise((resolve) => {
+    const observer = new MutationObserver(noted);
+    function noted() {
+      if (!root.dataset.program) return;
+      observer.disconnect();
+      resolve(root.dataset.program);
+    }
+    observer.observe(root, { attributeFilter: ['data-program'] });
+    noted();
+  });
+
+  // Tells the worker that controls the page, and resolves to its answer.
+  function tell(state) {
+    const controller = navigator.serviceWorker.controller;
+    if (!controller) return Promise.resolve(null);
+    return new Promise((resolve) => {
+      const channel = new MessageChannel();
+      channel.port1.onmessage = (event) => resolve(event.data);
+      controller.postMessage(state, [channel.port2]);
+    });
   }
 
-  whenProgram('ready', async () => {
+  outcome.then(async (state) => {
+    if (state === 'failed') {
+      if (await tell(state) === 'reload') location.reload();
+      return;
+    }
+    await tell(state);
     try {
       const registration = await navigator.serviceWorker.register(worker);
-      // A page that came from the kept build looks for a new one on the server, now that it runs:
-      // the next visit shows it.
       if (navigator.serviceWorker.controller) await registration.update();
     } catch (error) {
       // Offline, or the server in the middle of an upload: the next visit tries again.
       console.info(`No new build kept: ${error.message}`);
     }
-  });
-
-  whenProgram('failed', async () => {
-    if (!navigator.serviceWorker.controller) return;
-    const registration = await navigator.serviceWorker.getRegistration();
-    await registration?.unregister();
-    await Promise.all((await caches.keys()).filter((name) => name.startsWith(prefix))
-      .map((name) => caches.delete(name)));
   });
 })();

@@ -4,8 +4,9 @@
 """The page's form as build-tools/write_form_page.py writes it from a small form of its own whose
 tab order differs from the order of its controls: every control under its name at its place, the
 tab stops in the document in the form's tab order, the others out of it, read-only and number
-fields, the accessible names and descriptions, the faces the form names served. And a form that
-names a face the page does not serve, or a tab stop outside its tab order, is no page.
+fields, the accessible names and descriptions, the faces the form names served, the look in a
+style sheet of its own that the page names. And a form that names a face the page does not serve,
+or a tab stop outside its tab order, is no page.
 
 Usage: form_page_test.py SCRATCH_DIR WRITE_FORM_PAGE.py DEJAVU_SANS.ttf
 """
@@ -61,6 +62,7 @@ FORM = """<?xml version="1.0" encoding="UTF-8"?>
 </ui>
 """
 TEMPLATE = "<head>@FORM_HEAD@</head><body>@FORM@<p>@WORKER@</p></body>\n"
+STYLE_TEMPLATE = "@FORM_STYLE@\n.page{}\n"
 
 
 class Elements(html.parser.HTMLParser):
@@ -69,14 +71,16 @@ class Elements(html.parser.HTMLParser):
     def __init__(self):
         super().__init__()
         self.elements = []
-        self.styles = ""
         self.preloads = []
+        self.stylesheets = []
         self.open = []
 
     def handle_starttag(self, tag, attrs):
         element = {"tag": tag, **dict(attrs), "text": ""}
-        if tag == "link":
+        if tag == "link" and element["rel"] == "preload":
             self.preloads.append(element["href"])
+        elif tag == "link" and element["rel"] == "stylesheet":
+            self.stylesheets.append(element["href"])
         elif tag != "input":
             self.open.append(element)
         self.elements.append(element)
@@ -88,8 +92,6 @@ class Elements(html.parser.HTMLParser):
     def handle_data(self, data):
         if self.open:
             self.open[-1]["text"] += data
-            if self.open[-1]["tag"] == "style":
-                self.styles += data
 
 
 def write(scratch, tool, face, form_text, *options):
@@ -99,15 +101,20 @@ def write(scratch, tool, face, form_text, *options):
     template = os.path.join(scratch, "template.html")
     with open(template, "w", encoding="utf-8") as f:
         f.write(TEMPLATE)
+    style_template = os.path.join(scratch, "template.css")
+    with open(style_template, "w", encoding="utf-8") as f:
+        f.write(STYLE_TEMPLATE)
     output = os.path.join(scratch, "page.html")
-    if os.path.exists(output):
-        os.remove(output)
-    result = subprocess.run([sys.executable, "-B", tool, form, template, output, "--face", "Face", face,
-                             "Served Face", *options], capture_output=True, text=True)
-    return result, output
+    style = os.path.join(scratch, "page.css")
+    for written in (output, style):
+        if os.path.exists(written):
+            os.remove(written)
+    result = subprocess.run([sys.executable, "-B", tool, form, template, output, style_template, style,
+                             "--face", "Face", face, "Served Face", *options], capture_output=True, text=True)
+    return result, output, style
 
 
-def failures_of_page(page):
+def failures_of_page(page, styles):
     failures = []
     parser = Elements()
     parser.feed(page)
@@ -119,13 +126,15 @@ def failures_of_page(page):
 
     form = by_id.get("Small", {})
     expect("the form", (form.get("tag"), "inert" in form), ("main", True))
-    expect("the form's size", "width:200px;height:100px" in parser.styles, True)
+    expect("the style sheet, named by the page, the template's rules after the form's",
+           (parser.stylesheets, styles.endswith("\n.page{}\n")), (["page.css"], True))
+    expect("the form's size", "width:200px;height:100px" in styles, True)
     expect("the controls", sorted(i for i in by_id if not i.endswith("-description") and i != "Small"),
            sorted(["Sign", "Shown", "Second", "Go", "First", "Bar"]))
-    expect("Second's place", "#Second{left:50px;top:20px;width:30px;height:21px" in parser.styles, True)
-    expect("the sign's face", "#Sign{left:5px;top:6px;width:7px;height:8px;z-index:1" in parser.styles
-           and 'font:21px "Served Face",sans-serif' in parser.styles, True)
-    expect("the face served", ("Served Face" in parser.styles and "url(dejavu.ttf)" in parser.styles,
+    expect("Second's place", "#Second{left:50px;top:20px;width:30px;height:21px" in styles, True)
+    expect("the sign's face", "#Sign{left:5px;top:6px;width:7px;height:8px;z-index:1" in styles
+           and 'font:21px "Served Face",sans-serif' in styles, True)
+    expect("the face served", ("Served Face" in styles and "url(dejavu.ttf)" in styles,
                                parser.preloads), (True, ["dejavu.ttf"]))
     focusable = [e["id"] for e in parser.elements if e["tag"] in ("input", "button") and e.get("tabindex") == "0"]
     expect("the tab stops in the document", focusable, ["First", "Second", "Go"])
@@ -158,12 +167,12 @@ def main():
     shutil.copy(face, served)
     failures = []
 
-    result, output = write(scratch, tool, served, FORM, "--define", "WORKER=sw.js", "--inert")
+    result, output, style = write(scratch, tool, served, FORM, "--define", "WORKER=sw.js", "--inert")
     if result.returncode != 0:
         failures.append(f"the small form was not written: {result.stderr}")
     else:
-        with open(output, encoding="utf-8") as f:
-            failures += failures_of_page(f.read())
+        with open(output, encoding="utf-8") as f, open(style, encoding="utf-8") as g:
+            failures += failures_of_page(f.read(), g.read())
 
     refused = [
         ("a face the page does not serve", FORM.replace("<family>Face</family><pointsize>16",
@@ -171,8 +180,8 @@ def main():
         ("a tab stop outside the tab order", FORM.replace("<tabstop>Second</tabstop>", ""), "Second"),
     ]
     for case, form_text, named in refused:
-        result, output = write(scratch, tool, served, form_text)
-        if result.returncode == 0 or named not in result.stderr or os.path.exists(output):
+        result, output, style = write(scratch, tool, served, form_text)
+        if result.returncode == 0 or named not in result.stderr or os.path.exists(output) or os.path.exists(style):
             failures.append(f"{case} was not refused naming {named}: {result.stderr}")
 
     shutil.rmtree(scratch)

@@ -6,10 +6,12 @@
 // on-screen keyboard does, waits for what the page shows and answers the message box. Every test
 // of the page acts through this one module.
 //
-// An engine is reached through a driver: { engine, goto(url), evaluate(fn, ...args),
+// An engine is reached through a driver: { engine, goto(url), reload(), evaluate(fn, ...args),
 // idByRole(role, name), click(x, y), tap(x, y), type(text), press(key, modifier),
-// insertText(text), screenshot() }. puppeteerDriver() makes one for Chromium and Firefox;
-// other_engines.js makes one for WebKitGTK. Elements are handed between the driver and the page
+// insertText(text), screenshot(), newTab(), front(), close() }; newTab() resolves to the driver of
+// a new page in a tab of its own, front() brings the driver's tab to the front, as a learner's
+// click on it does, close() closes the driver's page. puppeteerDriver() makes one for
+// Chromium and Firefox; other_engines.js makes one for WebKitGTK. Elements are handed between the driver and the page
 // by their id: every element the page draws from the form carries its control's name as id.
 'use strict';
 
@@ -54,6 +56,7 @@ function puppeteerDriver(page, engine) {
     engine,
     page,
     goto: (url) => page.goto(url),
+    reload: () => page.reload(),
     evaluate: (fn, ...args) => page.evaluate(fn, ...args),
     async idByRole(role, name) {
       const element = await page.$(ariaSelector(role, name));
@@ -73,6 +76,9 @@ function puppeteerDriver(page, engine) {
       await session.send('Input.insertText', { text });
     },
     screenshot: (clip) => page.screenshot({ type: 'png', ...(clip && { clip, captureBeyondViewport: false }) }),
+    newTab: async () => puppeteerDriver(await page.browser().newPage(), engine),
+    front: () => page.bringToFront(),
+    close: () => page.close(),
   };
 }
 
@@ -96,10 +102,22 @@ class Learner {
     this.hand = hand;
   }
 
-  // Opens the page at the server's url and waits until the program runs: until "Start" can be
-  // reached, which it cannot while the form is inert.
-  async open(url) {
-    await this.driver.goto(url + pageFile);
+  // Opens the page at the server's url (or the file given there, '' for the folder's own address)
+  // and waits until the program runs.
+  async open(url, file = pageFile) {
+    await this.driver.goto(url + file);
+    await this.running();
+  }
+
+  // Loads the page again, as a learner's reload does, and waits until the program runs.
+  async reload() {
+    await this.driver.reload();
+    await this.running();
+  }
+
+  // Waits until the program runs: until "Start" can be reached, which it cannot while the form is
+  // inert.
+  async running() {
     await this.find('button', 'Start', 60);
     await this.driver.evaluate(listenToNews);
   }

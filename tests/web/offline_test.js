@@ -1,60 +1,45 @@
 // SPDX-FileCopyrightText: 2026 The Bruchtrainer developers
 // SPDX-License-Identifier: MIT
-// The page as an app, served by Debian's nginx or Apache set up with the project's settings:
-// Chromium finds nothing against installing it; a round through the server, with the page's
-// offline script coming last; after one visit the page starts and plays with the server gone. A
-// new build put on the server during a round is kept beside the running one and leaves the round
-// alone; the next visit shows it, whether the browser found it during the round or a visit found
-// it on the server. The page's caches go with their build, another app's cache on the same site
-// stays.
-// Usage: node offline_test.js PAGE_FOLDER nginx|apache WRITE_SERVICE_WORKER SERVICE_WORKER_TEMPLATE COMPRESS_PAGE
+// The page as an app in one engine, served by Debian's nginx or Apache set up with the project's
+// settings: a round through the server, with the page's offline script coming last where the test
+// can hold it back; after one visit the page starts and plays with the server gone, at its own
+// address and at its folder's. A new build put on the server during a round is kept beside the
+// running one and leaves the round alone; the next visit shows it, whether the browser found it
+// during the round or a visit found it on the server, and the build before goes. Another app's
+// cache on the same site stays. Chromium finds nothing against installing the page. Nothing the
+// page loads or does breaks its security policy in any of these visits.
+// Usage: node offline_test.js PAGE_FOLDER nginx|apache chromium|firefox|webkit
 'use strict';
 
 const assert = require('node:assert/strict');
-const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
-const { freePort, openPage, startBrowser, stopBrowser, waitFor } = require('./browser');
-const { Learner, fields, pageFile, puppeteerDriver } = require('./learner');
+const { freePort } = require('./browser');
+const { changes, makeBuild, uploadAll } = require('./builds');
+const { startDisplay } = require('./display');
+const { startEngine } = require('./engines');
+const { keepOtherApp, shown, visitUntilKept, waitForBuildKept, waitForKept, workerActive } = require('./kept');
+const { Learner, fields, waitFor } = require('./learner');
+const { startPolicyReports } = require('./policy_reports');
+const { stopGroup } = require('./processes');
 const { pageFolder, startWebServer } = require('./web_servers');
 
-const [pageSource, kind, writeServiceWorker, template, compressPage] = process.argv.slice(2);
-// The worker's name, as the build tells the page.
-const worker = /data-service-worker="([^"]+)"/.exec(fs.readFileSync(path.join(pageSource, pageFile), 'utf8'))[1];
+const [pageSource, kind, engine] = process.argv.slice(2);
 
-// A learner at page whose visits reload the page, the next visit as a learner makes it. A visit
-// that shows a new build navigates twice (the running build hands over to the new one): the
-// learner waits for the page of build, if given, before looking for the controls.
-function learner(page, build) {
-  const driver = puppeteerDriver(page, 'chromium');
-  return new Learner({
-    ...driver,
-    async goto() {
-      await page.reload();
-      if (build) await page.waitForFunction((name) => document.querySelector('meta[name=build]')?.content === name,
-        { timeout: 30000 }, build);
-    },
-  });
-}
-
-// A network that brings offline.js last: its answer is held back until the program runs (the
-// page hears "programready"), at most for lateSeconds. offline.js has to learn that the program
-// runs however late it comes, or a visit keeps nothing for offline use. Resolves to a function
-// that ends the holding back.
-const lateSeconds = 5;
+// Holds the page's offline script back until the program runs (the page notes it on its root
+// element), so that it comes last: it has to learn that the program runs however late it comes,
+// or a visit keeps nothing for offline use. Only the engines puppeteer drives let a test hold a
+// request. Resolves to a function that ends the holding back and tells how many requests it held.
 async function offlineScriptLast(page) {
-  let ran;
-  const running = new Promise((resolve) => { ran = resolve; });
-  await page.exposeFunction('programRan', ran);
-  const { identifier } = await page.evaluateOnNewDocument(() =>
-    window.addEventListener('programready', () => window.programRan(), { once: true }));
+  let held = 0;
+  let failure = null;
   await page.setRequestInterception(true);
   const hold = async (request) => {
-    if (new URL(request.url()).pathname.endsWith('/offline.js')) {
-      let timer;
-      await Promise.race([running, new Promise((resolve) => { timer = setTimeout(resolve, lateSeconds * 1000); })]);
-      clearTimeout(timer);
+    if (/\/offline\.[0-9a-f]+\.js$/.test(new URL(request.url()).pathname)) {
+      held += 1;
+      await waitFor('the program running while its offline script is held back', () =>
+        page.evaluate(() => document.documentElement.dataset.program === 'ready'), 60).catch((error) => { failure = error; });
     }
     await request.continue();
   };
@@ -62,8 +47,8 @@ async function offlineScriptLast(page) {
   return async () => {
     page.off('request', hold);
     await page.setRequestInterception(false);
-    await page.removeScriptToEvaluateOnNewDocument(identifier);
-    await page.removeExposedFunction('programRan');
+    if (failure) throw failure;
+    return held;
   };
 }
 
@@ -74,119 +59,97 @@ async function rightAnswer(at, points) {
   await at.waitForText(fields.points, String(points));
 }
 
-// Puts a build of the page on the server that tells itself apart by its name in the page.
-function putBuild(served, name) {
-  const html = path.join(served, pageFile);
-  const text = fs.readFileSync(html, 'utf8').replace(/(<meta name="build"[^>]*>\n\s*)?<title>/,
-    `<meta name="build" content="${name}">\n    <title>`);
-  fs.writeFileSync(html, text);
-  execFileSync('/usr/bin/python3', ['-B', writeServiceWorker, template, served, worker]);
-  execFileSync('/usr/bin/python3', ['-B', compressPage, served, pageFile, worker]);
-}
-
-function shownBuild(page) {
-  return page.evaluate(() => document.querySelector('meta[name=build]')?.content ?? 'first').catch(() => undefined);
-}
-
-// The page's registration as the page sees it: which of its workers are there.
-function workers(page) {
-  return page.evaluate(async () => {
-    const registration = await navigator.serviceWorker.getRegistration();
-    return { active: registration?.active?.state, waiting: registration?.waiting?.state };
-  });
-}
-
-// The caches of the site, each with the build its page names.
-function caches(page) {
-  return page.evaluate(async () => Promise.all((await window.caches.keys()).sort().map(async (name) => {
-    const html = await (await window.caches.open(name)).match('bruchtrainer.html');
-    return [name, html ? /<meta name="build" content="([^"]+)"/.exec(await html.text())?.[1] ?? 'first' : null];
-  })));
-}
-
 async function main() {
   // A short name: Chromium's socket in it must fit into a socket's path of 107 bytes.
   const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'o-'));
   const site = path.join(scratch, 'site');
   const served = path.join(site, pageFolder);
   fs.cpSync(pageSource, served, { recursive: true });
+  const second = makeBuild(pageSource, path.join(scratch, 'second'), changes.named('second'));
+  const third = makeBuild(pageSource, path.join(scratch, 'third'), changes.named('third'));
   const port = await freePort();
+  let reports;
   let server;
-  let browser;
+  let display;
+  let driver;
   try {
-    server = await startWebServer(kind, site, port);
+    reports = await startPolicyReports();
+    const serve = async () => { server = await startWebServer(kind, site, port, reports.policy); };
+    await serve();
     const { url } = server;
-    browser = await startBrowser();
-    const { page, pageErrors } = await openPage(browser);
-    await page.setViewport({ width: 800, height: 600 });
-    const visitor = new Learner(puppeteerDriver(page, 'chromium'));
-    const reloader = learner(page);
+    if (engine === 'webkit') display = await startDisplay();
+    driver = await startEngine(engine, display?.display);
+    const visitor = new Learner(driver);
 
-    // The first visit, with offline.js last: a round's first points through the server, and the
-    // page kept.
-    const inOrder = await offlineScriptLast(page);
+    // The first visit, with offline.js last where the engine lets the test hold it back: a round's
+    // first points through the server, and the page kept.
+    const inOrder = driver.page && await offlineScriptLast(driver.page);
     await visitor.open(url);
     const pointsAtStart = await visitor.value(fields.points);
-    const session = await page.createCDPSession();
-    const { installabilityErrors } = await session.send('Page.getInstallabilityErrors');
-    assert.deepEqual(installabilityErrors, [], 'what keeps Chromium from installing the page');
+    if (engine === 'chromium') {
+      const session = await driver.page.createCDPSession();
+      const { installabilityErrors } = await session.send('Page.getInstallabilityErrors');
+      assert.deepEqual(installabilityErrors, [], 'what keeps Chromium from installing the page');
+    }
     await rightAnswer(visitor, 1);
-    await waitFor('the page kept', async () => (await workers(page)).active === 'activated', 30);
-    await inOrder();
+    await waitFor('the page kept', () => workerActive(driver), 30);
+    if (inOrder) assert.equal(await inOrder(), 1, 'requests of offline.js held back until the program ran');
     // Another app of the site keeps a cache of its own.
-    await page.evaluate(() => window.caches.open('other-app-v1').then((cache) => cache.put('other', new Response('other'))));
+    await keepOtherApp(driver);
 
-    // Without the server: the window, and a round's first step.
+    // Without the server: the page, and a round's first step, at the page's address and at its
+    // folder's.
     await server.stop();
     server = null;
-    await reloader.open(url);
-    await reloader.newExercise(() => reloader.press('Start'));
+    await visitor.reload();
+    await visitor.newExercise(() => visitor.press('Start'));
+    await visitor.open(url, '');
+    await visitor.newExercise(() => visitor.press('Start'));
 
     // With the server again, a round; a new build put on the server in the middle of it, which
     // the browser finds (as it looks for one at any visit of the site and once a day).
-    server = await startWebServer(kind, site, port);
-    await reloader.open(url);
-    await rightAnswer(reloader, 1);
-    await page.evaluate(() => { window.sameVisit = true; });
-    putBuild(served, 'second');
-    await page.evaluate(() => navigator.serviceWorker.getRegistration().then((registration) => registration.update()));
-    await waitFor('the new build kept', async () => (await workers(page)).waiting === 'installed', 30);
+    await serve();
+    await visitor.open(url);
+    await rightAnswer(visitor, 1);
+    await driver.evaluate(() => { window.sameVisit = true; });
+    uploadAll(second, served);
+    await driver.evaluate(() => navigator.serviceWorker.getRegistration().then((registration) => registration.update()));
+    await waitForKept(driver, ['first', 'second']);
     // The round goes on in the same visit, with the build it started with.
-    await rightAnswer(reloader, 2);
-    assert.deepEqual(await page.evaluate(() => [window.sameVisit, document.querySelector('meta[name=build]')]),
+    await rightAnswer(visitor, 2);
+    assert.deepEqual(await driver.evaluate(() => [window.sameVisit, document.querySelector('meta[name=build]')]),
       [true, null], 'the visit in its round, on its build');
 
-    // The next visit, a reload of the only page, shows the new build; the old build's cache is
-    // gone, the other app's stays.
-    const second = learner(page, 'second');
-    await second.open(url);
-    assert.equal(await second.value(fields.points), pointsAtStart, 'points of the new visit');
-    await waitFor('one build kept', async () => (await caches(page)).length === 2, 10);
-    assert.deepEqual((await caches(page)).map(([name, build]) => [name.startsWith('bruchtrainer-'), build]),
-      [[true, 'second'], [false, null]], 'the caches after the second build took over');
-    assert.equal((await caches(page))[1][0], 'other-app-v1');
+    // The next visit, a reload of the page, shows the new build; once it runs, the build before
+    // goes, the other app's cache stays.
+    await visitor.reload();
+    assert.equal((await shown(driver)).build, 'second', 'the build of the next visit');
+    assert.equal(await visitor.value(fields.points), pointsAtStart, 'points of the new visit');
+    await visitUntilKept(driver, ['second']);
 
-    // A build put on the server between visits: a visit starts from the kept build at once and
-    // finds the new one behind it, which the next visit shows.
-    putBuild(served, 'third');
-    await reloader.open(url);
-    assert.equal(await shownBuild(page), 'second', 'the visit that finds the third build');
-    await waitFor('the third build kept', async () => (await workers(page)).waiting === 'installed', 30);
-    await learner(page, 'third').open(url);
-    await waitFor('one build kept', async () => (await caches(page)).length === 2, 10);
-    assert.deepEqual((await caches(page)).map(([, build]) => build), ['third', null], 'builds kept');
-    assert.deepEqual(pageErrors, [], 'errors thrown in the page');
+    // A build put on the server between visits: a visit finds it and keeps it, and the next
+    // visit shows it at the latest.
+    uploadAll(third, served);
+    await visitor.reload();
+    await waitForBuildKept(driver, 'third');
+    await visitor.reload();
+    assert.equal((await shown(driver)).build, 'third', 'the visit after');
+    await visitUntilKept(driver, ['third']);
+
+    assert.deepEqual(await reports.settled(driver), [], 'what the engine reported the security policy refused');
   } catch (error) {
     if (server) console.error(server.log());
     throw error;
   } finally {
-    if (browser) await stopBrowser(browser);
+    if (driver) await driver.stop();
+    if (display) await stopGroup(display.pid);
     await server?.stop();
+    await reports?.stop();
     fs.rmSync(scratch, { recursive: true, force: true });
   }
 }
 
-main().then(() => console.log(`Through ${kind}: the page plays, works offline and takes new builds at the next visit.`), (error) => {
+main().then(() => console.log(`${engine} through ${kind}: the page plays, works offline and takes new builds at the next visit.`), (error) => {
   console.error(error.stack);
   process.exitCode = 1;
 });

@@ -59,7 +59,7 @@ function reachableInPage(id) {
 // WebKitGTK's MiniBrowser through WebKitWebDriver, on the display, as a driver for the learner.
 // Classic WebDriver finds no element by its accessible role and name, but tells each element's
 // as WebKit's accessibility computes them (computedrole, computedlabel): the candidates are asked
-// one by one.
+// one by one. Each tab's driver turns the session to its own tab before each command.
 async function startWebKit(display) {
   const port = await freePort();
   // The driver leads a process group with the browser it starts.
@@ -79,44 +79,67 @@ async function startWebKit(display) {
     const { sessionId } = await command('POST', '/session', { capabilities: { alwaysMatch: {
       'webkitgtk:browserOptions': { binary: process.env.MINIBROWSER, args: ['--automation'] } } } });
     const session = `/session/${sessionId}`;
-    const keys = (values) => command('POST', `${session}/actions`, { actions: [{ type: 'key', id: 'keyboard',
-      actions: values.flatMap((value) => [{ type: 'keyDown', value }, { type: 'keyUp', value }]) }] });
-    const specialKeys = { Enter: '\uE007', Tab: '\uE004', Escape: '\uE00C', Backspace: '\uE003', Delete: '\uE017',
-      Home: '\uE011', End: '\uE010', ArrowLeft: '\uE012', ArrowRight: '\uE014', Shift: '\uE008', Control: '\uE009' };
-    const key = (name) => specialKeys[name] ?? name;
-    const evaluate = (fn, ...args) => command('POST', `${session}/execute/sync`,
-      { script: `return (${fn}).apply(null, arguments);`, args });
-    return {
-      engine: 'WebKitGTK',
-      goto: (url) => command('POST', `${session}/url`, { url }),
-      evaluate,
-      async idByRole(role, name) {
-        const candidates = await command('POST', `${session}/elements`,
-          { using: 'css selector', value: 'button, input, progress, dialog, [role]' });
-        for (const reference of candidates) {
-          const element = `${session}/element/${Object.values(reference)[0]}`;
-          // WebKit computes no role for an element out of reach.
-          const id = await command('GET', `${element}/property/id`);
-          if (!id || !(await evaluate(reachableInPage, id))) continue;
-          if ((await command('GET', `${element}/computedrole`)) !== role) continue;
-          if ((await command('GET', `${element}/computedlabel`)) === name) return id;
+    let current = await command('GET', `${session}/window`);
+    const tab = (handle) => {
+      const inTab = async (method, route, body) => {
+        if (current !== handle) {
+          await command('POST', `${session}/window`, { handle });
+          current = handle;
         }
-        return null;
-      },
-      click: (x, y) => command('POST', `${session}/actions`, { actions: [{ type: 'pointer', id: 'mouse',
-        parameters: { pointerType: 'mouse' }, actions: [{ type: 'pointerMove', x: Math.round(x), y: Math.round(y), origin: 'viewport' },
-          { type: 'pointerDown', button: 0 }, { type: 'pointerUp', button: 0 }] }] }),
-      type: (text) => keys([...text]),
-      press: (name, modifier) => (modifier ? command('POST', `${session}/actions`, { actions: [{ type: 'key', id: 'keyboard',
-        actions: [{ type: 'keyDown', value: key(modifier) }, { type: 'keyDown', value: key(name) },
-          { type: 'keyUp', value: key(name) }, { type: 'keyUp', value: key(modifier) }] }] }) : keys([key(name)])),
-      screenshot: async () => Buffer.from(await command('GET', `${session}/screenshot`), 'base64'),
-      stop,
+        return command(method, `${session}${route}`, body);
+      };
+      return webKitDriver(inTab, {
+        newTab: async () => tab((await command('POST', `${session}/window/new`, { type: 'tab' })).handle),
+        // The session turns to the tab for each command: a learner sees the tab it acts in.
+        front: () => inTab('GET', '/window'),
+        close: () => inTab('DELETE', '/window'),
+        stop,
+      });
     };
+    return tab(current);
   } catch (error) {
     await stop();
     throw error;
   }
+}
+
+// The driver of one of WebKit's tabs, whose commands go through command(method, route, body).
+function webKitDriver(command, more) {
+  const keys = (values) => command('POST', '/actions', { actions: [{ type: 'key', id: 'keyboard',
+    actions: values.flatMap((value) => [{ type: 'keyDown', value }, { type: 'keyUp', value }]) }] });
+  const specialKeys = { Enter: '\uE007', Tab: '\uE004', Escape: '\uE00C', Backspace: '\uE003', Delete: '\uE017',
+    Home: '\uE011', End: '\uE010', ArrowLeft: '\uE012', ArrowRight: '\uE014', Shift: '\uE008', Control: '\uE009' };
+  const key = (name) => specialKeys[name] ?? name;
+  const evaluate = (fn, ...args) => command('POST', '/execute/sync',
+    { script: `return (${fn}).apply(null, arguments);`, args });
+  return {
+    engine: 'WebKitGTK',
+    goto: (url) => command('POST', '/url', { url }),
+    reload: () => command('POST', '/refresh', {}),
+    evaluate,
+    async idByRole(role, name) {
+      const candidates = await command('POST', '/elements',
+        { using: 'css selector', value: 'button, input, progress, dialog, [role]' });
+      for (const reference of candidates) {
+        const element = `/element/${Object.values(reference)[0]}`;
+        // WebKit computes no role for an element out of reach.
+        const id = await command('GET', `${element}/property/id`);
+        if (!id || !(await evaluate(reachableInPage, id))) continue;
+        if ((await command('GET', `${element}/computedrole`)) !== role) continue;
+        if ((await command('GET', `${element}/computedlabel`)) === name) return id;
+      }
+      return null;
+    },
+    click: (x, y) => command('POST', '/actions', { actions: [{ type: 'pointer', id: 'mouse',
+      parameters: { pointerType: 'mouse' }, actions: [{ type: 'pointerMove', x: Math.round(x), y: Math.round(y), origin: 'viewport' },
+        { type: 'pointerDown', button: 0 }, { type: 'pointerUp', button: 0 }] }] }),
+    type: (text) => keys([...text]),
+    press: (name, modifier) => (modifier ? command('POST', '/actions', { actions: [{ type: 'key', id: 'keyboard',
+      actions: [{ type: 'keyDown', value: key(modifier) }, { type: 'keyDown', value: key(name) },
+        { type: 'keyUp', value: key(name) }, { type: 'keyUp', value: key(modifier) }] }] }) : keys([key(name)])),
+    screenshot: async () => Buffer.from(await command('GET', '/screenshot'), 'base64'),
+    ...more,
+  };
 }
 
 // Runs test(display, url) with what the engines need around them: the page served and a virtual

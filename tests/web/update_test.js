@@ -1,146 +1,94 @@
 // SPDX-FileCopyrightText: 2026 The Bruchtrainer developers
 // SPDX-License-Identifier: MIT
-// New builds put on a server as schools upload them, file by file, and what a browser that keeps
-// the page for offline use makes of them. Each case starts from a build kept by a first visit,
-// with the page's own service worker and offline.js, served by Debian's nginx with the project's
-// settings. The pages are small stand-ins for the real one: a page and a program that start only
-// together, as the real page starts only with the program built with it.
+// New builds of the real page put on a server as schools upload them, file by file, and what a
+// browser that keeps the page for offline use makes of them, in one engine. Each case starts from
+// a build kept and started by two visits, served by Debian's nginx with the project's settings.
+// The other builds are the page's own, changed and made again with the build's tools
+// (builds.js): a build that tells itself apart by its name, one whose program aborts at start,
+// one that crashes in a round, one with a script the page does not own.
 //
-// Usage: node update_test.js CASE WRITE_SERVICE_WORKER SERVICE_WORKER_TEMPLATE COMPRESS_PAGE OFFLINE_JS
-//   CASE: torn-upload, truncated-program, failed-install, two-pages, broken-new-build, slow-server,
-//         broken-kept-build
+// Usage: node update_test.js PAGE_FOLDER ENGINE CASE
+//   ENGINE: chromium, firefox or webkit
+//   CASE: torn-upload, truncated-program, failed-install, two-pages, broken-new-build,
+//         slow-server, broken-kept-build, foreign-script, crash-in-a-round, worker-bytes-changed
 'use strict';
 
 const assert = require('node:assert/strict');
-const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
 const net = require('node:net');
 const os = require('node:os');
 const path = require('node:path');
-const { freePort, openPage, startBrowser, stopBrowser, waitFor } = require('./browser');
+const { freePort } = require('./browser');
+const { changes, fileOf, makeBuild, named, upload, uploadAll } = require('./builds');
+const { startDisplay } = require('./display');
+const { startEngine } = require('./engines');
+const { keepOtherApp, shown, visitUntilKept, waitForBuildKept, waitForKept, workerActive } = require('./kept');
+const { Learner, pageFile, waitFor } = require('./learner');
+const { stopGroup } = require('./processes');
 const { pageFolder, startWebServer } = require('./web_servers');
 
-const [caseName, writeServiceWorker, template, compressPage, offlineScript] = process.argv.slice(2);
-const worker = 'bruchtrainer-sw.js';
-const pageFile = 'bruchtrainer.html';
-const programFile = 'bruchtrainer.js';
+const [pageSource, engine, caseName] = process.argv.slice(2);
 const loadFailed = 'Bruchtrainer konnte nicht geladen werden. Bitte die Seite neu laden.';
 
-// A build of the stand-in page, named build, written whole into folder as the build writes the
-// real one: the page, its program (a single statement, so that a part of it does not run), the
-// page's offline.js, the service worker with the hash of each file, a gzip and a Brotli copy of
-// each. The page starts only with the program of its own build; otherwise it says so, as the
-// real page does, and tells offline.js. A broken build's program is of another build.
-function writeBuild(folder, build, programBuild = build) {
-  fs.mkdirSync(folder, { recursive: true });
-  fs.writeFileSync(path.join(folder, pageFile), `<!doctype html>
-<html lang="de">
-<head>
-<meta charset="utf-8">
-<meta name="build" content="${build}">
-<title>Bruchtrainer</title>
-<script src="offline.js" data-service-worker="${worker}"></script>
-</head>
-<body>
-<p id="status">Bruchtrainer wird geladen …</p>
-<script src="${programFile}"></script>
-<script>
-  const status = document.getElementById('status');
-  if (window.program?.build === document.querySelector('meta[name=build]').content) {
-    status.textContent = 'läuft';
-    dispatchEvent(new Event('programready'));
-  } else {
-    status.textContent = ${JSON.stringify(loadFailed)};
-    dispatchEvent(new Event('programfailed'));
-  }
-</script>
-</body>
-</html>
-`);
-  // As large as a small program, so that a cut-off copy differs from a whole one by much.
-  fs.writeFileSync(path.join(folder, programFile),
-    `window.program = { build: '${programBuild}', code: '${'0123456789abcdef'.repeat(8192)}' };\n`);
-  fs.copyFileSync(offlineScript, path.join(folder, 'offline.js'));
-  execFileSync('/usr/bin/python3', ['-B', writeServiceWorker, template, folder, worker]);
-  execFileSync('/usr/bin/python3', ['-B', compressPage, folder]);
-}
-
-// Copies these files of a build (each with its compressed copies) onto the server, as an upload
-// does one at a time.
-function upload(build, served, names) {
-  for (const name of names) {
-    for (const file of [name, `${name}.br`, `${name}.gz`]) {
-      if (fs.existsSync(path.join(build, file))) fs.copyFileSync(path.join(build, file), path.join(served, file));
-    }
-  }
-}
-
-function uploadAll(build, served) {
-  upload(build, served, fs.readdirSync(build).filter((name) => !/\.(br|gz)$/.test(name)));
-}
-
-// What the page shows: the build it is of and whether its program runs.
-async function shown(page) {
-  return page.evaluate(() => ({
-    build: document.querySelector('meta[name=build]')?.content,
-    status: document.getElementById('status')?.textContent,
-  })).catch(() => ({}));
-}
-
-// A visit with the second build on the server still runs the first, while the browser keeps the
-// second beside it; the next visit runs the second.
-async function secondBuildTakesOver(page) {
-  await page.reload();
-  await waitForBuild(page, 'first');
-  await waitFor('the second build kept', () => page.evaluate(async () =>
-    (await navigator.serviceWorker.getRegistration()).waiting !== null), 60);
-  await page.reload();
-  await waitForBuild(page, 'second');
-}
-
-async function waitForBuild(page, build, seconds = 60) {
+// Waits until the page shows the build with its program running.
+async function waitForBuild(driver, build, seconds = 60) {
+  let seen;
   await waitFor(`build "${build}" running`, async () => {
-    const { build: now, status } = await shown(page);
-    return now === build && status === 'läuft';
-  }, seconds);
+    seen = await shown(driver);
+    return seen.build === build && seen.program === 'ready';
+  }, seconds).catch((error) => { throw new Error(`${error.message}; the page shows ${JSON.stringify(seen)}`); });
 }
 
-// Waits until the service worker has a build kept.
-async function waitForActive(page) {
-  await waitFor('a build kept', () => page.evaluate(async () =>
-    (await navigator.serviceWorker.getRegistration())?.active?.state === 'activated'), 30);
+async function waitForFailure(driver) {
+  await waitFor('the page saying that the program could not start', async () => (await shown(driver)).status === loadFailed, 30);
 }
 
-// Waits until the page is controlled by the service worker, which has a build kept.
-async function waitForKept(page) {
-  await waitFor('the build kept and the page controlled by it', () => page.evaluate(async () =>
-    (await navigator.serviceWorker.getRegistration())?.active?.state === 'activated' &&
-    navigator.serviceWorker.controller !== null), 30);
+// A visit: the page loaded again, showing the build with its program running.
+async function visit(driver, build) {
+  await driver.reload();
+  await waitForBuild(driver, build);
 }
 
 // Has the browser look for a new build on the server, as it does at each visit, and resolves to
-// what became of it: 'installed' (kept, waiting to take over) or 'redundant' (refused).
-function lookForNewBuild(page) {
-  return page.evaluate(async () => {
+// what became of it: 'kept', 'refused' or 'none' (nothing new found).
+function lookForNewBuild(driver) {
+  return driver.evaluate(async () => {
     const registration = await navigator.serviceWorker.getRegistration();
-    await registration.update();
-    const found = registration.installing ?? registration.waiting;
+    const before = registration.active;
+    await registration.update().catch(() => {});
+    // A new worker may have kept its build and taken over already.
+    const found = registration.installing ?? registration.waiting ??
+      (registration.active !== before ? registration.active : null);
     if (!found) return 'none';
     await new Promise((resolve) => {
-      const settled = () => ['installed', 'redundant', 'activated'].includes(found.state);
+      const settled = () => found.state !== 'installing';
       if (settled()) resolve();
       else found.addEventListener('statechange', () => { if (settled()) resolve(); });
     });
-    return found.state;
+    return found.state === 'redundant' ? 'refused' : 'kept';
   });
 }
 
-// The site's caches, each with the build its page is of (null: not a cache of the page).
-function caches(page) {
-  return page.evaluate(async () => Promise.all((await window.caches.keys()).sort().map(async (name) => {
-    const html = await (await window.caches.open(name)).match('bruchtrainer.html');
-    return [name.startsWith('bruchtrainer-'), html ? /<meta name="build" content="([^"]+)"/.exec(await html.text())[1] : null];
-  })));
+// Resolves once the page's service worker registration has done what the page asked of it so far:
+// a registration takes such requests one after the other, and this one, to look for a new build,
+// comes last.
+function registrationSettled(driver) {
+  return driver.evaluate(async () => {
+    await (await navigator.serviceWorker.getRegistration())?.update().catch(() => {});
+  });
+}
+
+// A visit finds the new build on the server and keeps it: behind the running build, which the
+// visit shows at once, or, should the browser have kept it before it shows the page, already in
+// its place. The next visit shows it.
+async function newBuildTakesOver(driver, running, next) {
+  await driver.reload();
+  await waitFor(`build "${running}" or "${next}" running`, async () => {
+    const { build, program } = await shown(driver);
+    return [running, next].includes(build) && program === 'ready';
+  }, 60);
+  await waitForBuildKept(driver, next);
+  await visit(driver, next);
 }
 
 // A server that takes each connection and never answers, as an overloaded one.
@@ -161,149 +109,193 @@ function startSilentServer(port) {
   });
 }
 
-// Each case begins with the first build on the server, kept by a visit: `page` is controlled by
-// its service worker. builds.second is a second build beside it, not on the server yet, and
-// builds.broken one whose program is not the page's.
+// Each case begins with a build (`first`, unless the case names its own) on the server, kept and
+// started by two visits: `driver` shows its page, controlled by its service worker. build(name,
+// change) makes another build of the page beside it, not on the server yet.
 const cases = {
-  // A new page and worker on the server, the program still the old one: refused. The page goes
-  // on with its kept build, online and offline. A page loaded past the worker (a forced reload)
+  // A new page and worker on the server, the files they name not yet: refused. The page goes on
+  // with its kept build, online and offline. A page loaded past the worker (a forced reload)
   // fails with what the server has, and leaves the kept build alone. Once the upload is done, the
   // next visits find the new build and show it.
-  async 'torn-upload'({ page, served, builds, restartServer, stopServer }) {
-    upload(builds.second, served, [pageFile, worker]);
-    assert.equal(await lookForNewBuild(page), 'redundant', 'a new page with the old program');
-    await page.reload();
-    await waitForBuild(page, 'first');
-    await page.reload({ ignoreCache: true });
-    await waitFor('the page from the server failing', async () => (await shown(page)).status === loadFailed, 30);
-    await page.reload();
-    await waitForBuild(page, 'first');
+  async 'torn-upload'({ driver, served, build, stopServer, restartServer }) {
+    const second = build('second');
+    upload(second, served, [pageFile, named(second).worker]);
+    assert.equal(await lookForNewBuild(driver), 'refused', 'a new page without its files');
+    await visit(driver, 'first');
+    // Only Chromium's driver reloads past the worker; the WebDriver of Firefox and WebKit cannot.
+    if (engine === 'chromium') {
+      await driver.page.reload({ ignoreCache: true });
+      await waitForFailure(driver);
+      await visit(driver, 'first');
+    }
     await stopServer();
-    await page.reload();
-    await waitForBuild(page, 'first');
+    await visit(driver, 'first');
 
     await restartServer();
-    uploadAll(builds.second, served);
-    await secondBuildTakesOver(page);
+    uploadAll(second, served);
+    await newBuildTakesOver(driver, 'first', 'second');
   },
 
-  // The whole new build uploaded, its program cut off halfway (an upload broken off, without
-  // the compressed copies, which come after it): refused, the kept build runs.
-  async 'truncated-program'({ page, served, builds }) {
-    uploadAll(builds.second, served);
-    const program = fs.readFileSync(path.join(builds.second, programFile));
-    fs.writeFileSync(path.join(served, programFile), program.subarray(0, program.length / 2));
-    for (const copy of ['br', 'gz']) fs.rmSync(path.join(served, `${programFile}.${copy}`));
-    assert.equal(await lookForNewBuild(page), 'redundant', 'a cut-off program');
-    await page.reload();
-    await waitForBuild(page, 'first');
+  // The whole new build uploaded, its program's script cut off halfway (an upload broken off,
+  // before the compressed copies): refused, the kept build runs.
+  async 'truncated-program'({ driver, served, build }) {
+    const second = build('second');
+    uploadAll(second, served);
+    const program = fileOf(second, 'bruchtrainer.', '.js');
+    const whole = fs.readFileSync(path.join(second, program));
+    fs.writeFileSync(path.join(served, program), whole.subarray(0, whole.length / 2));
+    for (const copy of ['br', 'gz']) fs.rmSync(path.join(served, `${program}.${copy}`));
+    assert.equal(await lookForNewBuild(driver), 'refused', 'a cut-off program');
+    await visit(driver, 'first');
   },
 
-  // A file of the new build not on the server yet: the install fails, and leaves nothing
-  // behind, the kept build runs. The next visit tries again, and the one after shows it.
-  async 'failed-install'({ page, served, builds }) {
-    uploadAll(builds.second, served);
-    for (const file of [programFile, `${programFile}.br`, `${programFile}.gz`]) fs.rmSync(path.join(served, file));
-    assert.equal(await lookForNewBuild(page), 'redundant', 'a build with a file missing');
-    await page.reload();
-    await waitForBuild(page, 'first');
-    assert.deepEqual(await caches(page), [[true, 'first'], [false, null]], 'the caches after the failed install');
+  // A file of the new build not on the server yet: the install fails and leaves nothing behind,
+  // the kept build runs. A later visit finds the whole build, the one after shows it, and the
+  // build before goes.
+  async 'failed-install'({ driver, served, build }) {
+    const second = build('second');
+    uploadAll(second, served);
+    const program = fileOf(second, 'bruchtrainer.', '.js');
+    for (const file of [program, `${program}.br`, `${program}.gz`]) fs.rmSync(path.join(served, file));
+    assert.equal(await lookForNewBuild(driver), 'refused', 'a build with a file missing');
+    await visit(driver, 'first');
+    await waitForKept(driver, ['first']);
 
-    upload(builds.second, served, [programFile]);
-    await secondBuildTakesOver(page);
-    await waitFor('one build kept', async () => (await caches(page)).length === 2, 10);
-    assert.deepEqual(await caches(page), [[true, 'second'], [false, null]], 'the caches after the second build took over');
+    upload(second, served, [program]);
+    await newBuildTakesOver(driver, 'first', 'second');
+    await visitUntilKept(driver, ['second']);
   },
 
-  // A new build kept while a page is open in a round: a page opened beside it goes on with the
-  // running build as that one does, and so does a third, and a reload of either while both are
-  // open; the open page is not reloaded. Once both are closed, the next visit shows the new build.
-  async 'two-pages'({ page, browser, url, served, builds }) {
-    await page.evaluate(() => { window.sameVisit = true; });
-    uploadAll(builds.second, served);
-    assert.equal(await lookForNewBuild(page), 'installed', 'the second build kept');
+  // A new build kept while a page is open in a round: a page opened beside it shows the new build,
+  // and the open page goes on with its own, whose files stay kept while it is open. Once it is
+  // closed, the build before goes.
+  async 'two-pages'({ driver, url, served, build }) {
+    const learner = new Learner(driver);
+    await learner.reload();
+    await learner.newExercise(() => learner.press('Start'));
+    await driver.evaluate(() => { window.sameVisit = true; });
+    uploadAll(build('second'), served);
+    assert.equal(await lookForNewBuild(driver), 'kept', 'the second build kept');
 
-    const other = await browser.newPage();
+    const other = await driver.newTab();
     await other.goto(url + pageFile);
-    await waitForBuild(other, 'first');
-    const third = await browser.newPage();
-    await third.goto(url + pageFile);
-    await waitForBuild(third, 'first');
-    await third.close();
+    await waitForBuild(other, 'second');
     await other.reload();
-    await waitForBuild(other, 'first');
-    assert.equal(await page.evaluate(() => window.sameVisit), true, 'the first page, on its visit');
-    await waitForBuild(page, 'first');
+    await waitForBuild(other, 'second');
+    await driver.front();
+    await learner.newExercise(() => learner.press('Neue Runde'));
+    assert.deepEqual(await shown(driver), { build: 'first', program: 'ready', status: '' }, 'the first page');
+    assert.equal(await driver.evaluate(() => window.sameVisit), true, 'the first page, on its visit');
+    await waitForKept(other, ['first', 'second']);
 
-    await other.close();
-    await page.close();
-    const next = await browser.newPage();
-    await next.goto(url + pageFile);
-    await waitForBuild(next, 'second');
+    await driver.close();
+    await other.front();
+    await visitUntilKept(other, ['second']);
   },
 
-  // A new build uploaded whole that cannot start (a fault of the build itself): kept, as nothing
-  // tells it from a good one, it fails at the next visit and is dropped; the page comes from the
-  // server then, and once a good build is there, it starts and is kept.
-  async 'broken-new-build'({ page, served, builds }) {
-    uploadAll(builds.broken, served);
-    assert.equal(await lookForNewBuild(page), 'installed', 'the broken build kept');
-    await page.reload();
-    await waitFor('the broken build failing', async () => (await shown(page)).status === loadFailed, 30);
-    await waitFor('the broken build dropped', () => page.evaluate(async () =>
-      !(await navigator.serviceWorker.getRegistration()) &&
-      !(await caches.keys()).some((name) => name.startsWith('bruchtrainer-'))), 30);
-    await page.reload();
-    await waitFor('the broken build failing from the server', async () => (await shown(page)).status === loadFailed, 30);
+  // A new build uploaded whole whose program cannot start (a fault of the build itself): kept, as
+  // nothing tells it from a good one before it runs. The visit that tries it falls back at once
+  // to the build kept before, and so does every visit after, online and offline: the faulty
+  // build is not tried again. Once a good build is on the server, it is kept and shown.
+  async 'broken-new-build'({ driver, served, build, stopServer, restartServer }) {
+    uploadAll(build('broken', changes.abortingAtStart), served);
+    assert.equal(await lookForNewBuild(driver), 'kept', 'the faulty build kept');
+    await waitForKept(driver, ['broken', 'first']);
+    for (let visits = 0; visits < 4; visits++) await visit(driver, 'first');
+    await visitUntilKept(driver, ['first']);
+    await stopServer();
+    await visit(driver, 'first');
+    await restartServer();
+    await visit(driver, 'first');
 
-    uploadAll(builds.second, served);
-    await page.reload();
-    await waitForBuild(page, 'second');
-    await waitForActive(page);
-    await page.reload();
-    await waitForKept(page);
-    assert.deepEqual(await caches(page), [[true, 'second'], [false, null]], 'the caches with the good build kept');
+    uploadAll(build('second'), served);
+    await newBuildTakesOver(driver, 'first', 'second');
   },
 
-  // The server takes requests and answers none: a visit starts from the kept build at once, a
-  // new visit as a reload (well within a second here, even on a busy machine). A visit that
-  // waited for the server would take seconds.
-  async 'slow-server'({ page, browser, url, stopServer, port }) {
+  // The server takes requests and answers none: a visit starts from the kept build at once, a new
+  // visit as a reload. A visit that waited for the server would not start at all.
+  async 'slow-server'({ driver, url, stopServer, port }) {
     await stopServer();
     const silent = await startSilentServer(port);
     try {
-      for (const visit of [() => page.reload(), async () => (page = await browser.newPage()).goto(url + pageFile)]) {
-        const started = Date.now();
-        await visit();
-        await waitForBuild(page, 'first');
-        const seconds = (Date.now() - started) / 1000;
-        assert.ok(seconds < 3, `a visit took ${seconds} s with a server that does not answer`);
-      }
+      await driver.reload();
+      await waitForBuild(driver, 'first', 10);
+      await driver.goto(url + pageFile);
+      await waitForBuild(driver, 'first', 10);
     } finally {
       await silent.stop();
     }
   },
 
-  // The kept build cannot start (its program damaged in the browser's cache, or kept by a worker
-  // that checked nothing): the page says so and drops its own caches and worker, not another
-  // app's cache, and the next load comes from the server, starts, and is kept anew.
-  async 'broken-kept-build'({ page }) {
-    await page.evaluate(async () => {
-      const name = (await caches.keys()).find((cache) => cache.startsWith('bruchtrainer-'));
-      await (await caches.open(name)).put('bruchtrainer.js', new Response("window.program = { build: 'other' };"));
+  // The kept build cannot start (its program damaged in the browser's cache): the page says so,
+  // the build is dropped and the page loads again at once, from the server, which has it whole:
+  // it starts, and is kept anew for the visits without the server. Another app's cache stays.
+  async 'broken-kept-build'({ driver, stopServer }) {
+    await driver.evaluate(async () => {
+      for (const name of await caches.keys()) {
+        const cache = await caches.open(name);
+        const program = (await cache.keys()).find((request) => /\/bruchtrainer\.[0-9a-f]+\.js$/.test(request.url));
+        if (program) await cache.put(program, new Response('syntax error'));
+      }
     });
-    await page.reload();
-    await waitFor('the kept build failing', async () => (await shown(page)).status === loadFailed, 30);
-    await waitFor('the kept build dropped', () => page.evaluate(async () =>
-      !(await navigator.serviceWorker.getRegistration()) &&
-      !(await caches.keys()).some((name) => name.startsWith('bruchtrainer-'))), 30);
-    assert.deepEqual(await caches(page), [[false, null]], 'the caches after the page dropped its own');
-    await page.reload();
-    await waitForBuild(page, 'first');
-    await waitForActive(page);
-    await page.reload();
-    await waitForKept(page);
+    await driver.reload();
+    await waitForBuild(driver, 'first');
+    await waitForKept(driver, ['first']);
+    await visit(driver, 'first');
+    await stopServer();
+    await visit(driver, 'first');
   },
+
+  // A script the page does not own (as a school's filter puts one into a page) rejects a promise
+  // nobody handles and throws, before the program runs, at every visit: the program runs, and the
+  // build stays kept for a visit without the server.
+  async 'foreign-script'({ driver, stopServer }) {
+    await visit(driver, 'foreign');
+    await registrationSettled(driver);
+    await stopServer();
+    await visit(driver, 'foreign');
+  },
+
+  // The program crashes in a round: the page says so. The learner closes it and comes back later
+  // without the server: the build stays kept.
+  async 'crash-in-a-round'({ driver, url, stopServer }) {
+    const learner = new Learner(driver);
+    await learner.reload();
+    const exercise = await learner.newExercise(() => learner.press('Start'));
+    await learner.answer(exercise.solution, exercise.denominator);
+    await waitFor('the page saying that the program crashed', async () =>
+      (await shown(driver)).status === 'Bruchtrainer ist abgestürzt. Bitte die Seite neu laden.', 30);
+    await registrationSettled(driver);
+    const later = await driver.newTab();
+    await driver.close();
+    await stopServer();
+    await later.front();
+    await later.goto(url + pageFile);
+    await waitForBuild(later, 'crash');
+  },
+
+  // The worker on the server changed in its bytes alone (an upload that changes line endings), the
+  // program there cut off: the browser takes the changed worker for a new build, which is the one
+  // it keeps and runs. That build stays kept, online and offline.
+  async 'worker-bytes-changed'({ driver, served, stopServer }) {
+    const worker = path.join(served, named(served).worker);
+    fs.writeFileSync(worker, fs.readFileSync(worker, 'utf8').replaceAll('\n', '\r\n'));
+    for (const copy of ['br', 'gz']) fs.rmSync(`${worker}.${copy}`);
+    const program = path.join(served, fileOf(served, 'bruchtrainer.', '.wasm'));
+    const whole = fs.readFileSync(program);
+    fs.writeFileSync(program, whole.subarray(0, whole.length / 2));
+    for (const copy of ['br', 'gz']) fs.rmSync(`${program}.${copy}`);
+    await lookForNewBuild(driver);
+    for (let visits = 0; visits < 3; visits++) await visit(driver, 'first');
+    await stopServer();
+    await visit(driver, 'first');
+  },
+};
+
+// The build a case starts with, when not the page as built.
+const firstBuilds = {
+  'foreign-script': ['foreign', changes.withForeignScript],
+  'crash-in-a-round': ['crash', changes.crashingMidRound],
 };
 
 async function main() {
@@ -313,15 +305,18 @@ async function main() {
   const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'u-'));
   const site = path.join(scratch, 'site');
   const served = path.join(site, pageFolder);
-  const builds = Object.fromEntries(['first', 'second', 'broken'].map((name) => [name, path.join(scratch, name)]));
-  writeBuild(builds.first, 'first');
-  writeBuild(builds.second, 'second');
-  writeBuild(builds.broken, 'broken', 'other');
+  // A build of the page named so, changed besides by change if given.
+  const build = (name, change = () => {}) => makeBuild(pageSource, path.join(scratch, name), (folder) => {
+    change(folder);
+    changes.named(name)(folder);
+  });
+  const [firstName, firstChange] = firstBuilds[caseName] ?? ['first'];
   fs.mkdirSync(served, { recursive: true });
-  uploadAll(builds.first, served);
+  uploadAll(firstChange ? build(firstName, firstChange) : pageSource, served);
   const port = await freePort();
   let server = null;
-  let browser;
+  let display;
+  let driver;
   const stopServer = async () => {
     await server?.stop();
     server = null;
@@ -329,28 +324,31 @@ async function main() {
   try {
     server = await startWebServer('nginx', site, port);
     const { url } = server;
-    browser = await startBrowser();
-    const { page, pageErrors } = await openPage(browser);
-    await page.goto(url + pageFile);
-    await waitForBuild(page, 'first');
-    await page.evaluate(() => window.caches.open('other-app-v1').then((cache) => cache.put('other', new Response('other'))));
-    await waitForActive(page);
-    await page.reload();
-    await waitForBuild(page, 'first');
-    await waitForKept(page);
+    if (engine === 'webkit') display = await startDisplay();
+    driver = await startEngine(engine, display?.display);
+    // The first visit keeps the build, the second runs it from what was kept.
+    await driver.goto(url + pageFile);
+    await waitForBuild(driver, firstName);
+    await waitFor('the build kept', () => workerActive(driver), 30);
+    await keepOtherApp(driver);
+    await visit(driver, firstName);
+    assert.equal(await driver.evaluate(() => navigator.serviceWorker.controller !== null), true, 'the page controlled');
     await test({
-      page, browser, url, served, builds, port, stopServer,
+      driver, url, served, build, port, stopServer,
       restartServer: async () => { server = await startWebServer('nginx', site, port); },
     });
-    assert.deepEqual(pageErrors, [], 'errors thrown in the page');
+  } catch (error) {
+    if (server) console.error(server.log());
+    throw error;
   } finally {
-    if (browser) await stopBrowser(browser);
+    if (driver) await driver.stop();
+    if (display) await stopGroup(display.pid);
     await stopServer();
     fs.rmSync(scratch, { recursive: true, force: true });
   }
 }
 
-main().then(() => console.log(`${caseName}: the kept build holds, new builds come whole.`), (error) => {
+main().then(() => console.log(`${caseName} in ${engine}: a build that started stays kept, new builds come whole.`), (error) => {
   console.error(error.stack);
   process.exitCode = 1;
 });

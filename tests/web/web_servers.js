@@ -5,7 +5,8 @@
 // id, logs and locks in a scratch folder of its own, in the foreground and stopped by its process
 // id with its workers. The site's folder holds the page's folder `bruchtrainer/`, served at
 // /bruchtrainer/ as a school serves it beside its other pages. The programs are named by the
-// environment variables NGINX_PROGRAM and APACHE_PROGRAM (CMake finds them).
+// environment variables NGINX_PROGRAM and APACHE_PROGRAM (CMake finds them). A test may have the
+// server send a policy to be reported only besides (policy_reports.js).
 'use strict';
 
 const { execFileSync, spawn } = require('node:child_process');
@@ -38,7 +39,7 @@ function letServersIn(folder) {
   execFileSync('chmod', ['-R', 'a+rX', folder]);
 }
 
-function nginxConfiguration(scratch, site, port) {
+function nginxConfiguration(scratch, site, port, reported) {
   return `
 ${process.getuid() === 0 ? 'user www-data;' : ''}
 daemon off;
@@ -52,7 +53,9 @@ events {
 http {
     include /etc/nginx/mime.types;
     default_type application/octet-stream;
-    access_log ${scratch}/access.log;
+    # When each answer ended, its bytes with their headers, what it was, its encoding.
+    log_format answers '$msec $bytes_sent $status "$request" "$sent_http_content_encoding"';
+    access_log ${scratch}/access.log answers;
     client_body_temp_path ${scratch}/body;
     proxy_temp_path ${scratch}/proxy;
     fastcgi_temp_path ${scratch}/fastcgi;
@@ -63,6 +66,7 @@ http {
         root ${site};
         location /${pageFolder}/ {
             include ${serverFiles}/nginx.conf;
+            ${reported ? `add_header Content-Security-Policy-Report-Only "${reported}" always;` : ''}
         }
     }
 }
@@ -73,7 +77,7 @@ http {
 // the settings ask; the site's folder as Debian's /var/www. The settings either in the page
 // folder's .htaccess, which the site allows to set types, encodings and headers, or in the site's
 // <Directory> block of the page's folder.
-function apacheConfiguration(scratch, site, port, inSite) {
+function apacheConfiguration(scratch, site, port, reported, inSite) {
   const modules = ['mpm_event', 'authz_core', 'authz_host', 'mime', 'dir', 'filter', 'deflate', 'setenvif',
     'negotiation', 'alias', 'headers', 'rewrite'];
   const include = (name, ending) => `IncludeOptional /etc/apache2/mods-available/${name}.${ending}`;
@@ -103,6 +107,7 @@ DocumentRoot ${site}
     Options Indexes FollowSymLinks
     AllowOverride ${inSite ? 'None' : 'FileInfo'}
     Require all granted
+    ${reported ? `Header always set Content-Security-Policy-Report-Only "${reported}"` : ''}
 </Directory>
 ${inSite ? `<Directory ${site}/${pageFolder}>
     Include ${serverFiles}/htaccess
@@ -119,7 +124,7 @@ const servers = {
   },
   apache: {
     program: process.env.APACHE_PROGRAM,
-    configuration: (scratch, site, port) => apacheConfiguration(scratch, site, port, false),
+    configuration: (scratch, site, port, reported) => apacheConfiguration(scratch, site, port, reported, false),
     args: (file) => ['-f', file, '-DFOREGROUND'],
     // The settings as a school copies them beside the page.
     place(site) {
@@ -128,7 +133,7 @@ const servers = {
   },
   'apache-site': {
     program: process.env.APACHE_PROGRAM,
-    configuration: (scratch, site, port) => apacheConfiguration(scratch, site, port, true),
+    configuration: (scratch, site, port, reported) => apacheConfiguration(scratch, site, port, reported, true),
     args: (file) => ['-f', file, '-DFOREGROUND'],
     place() {},
   },
@@ -148,15 +153,15 @@ function answers(url) {
 
 // Starts the server of that kind ('nginx', 'apache' or 'apache-site') for site (a folder holding
 // the page's folder) on port, and resolves to { pid, url, log(), stop() } once it answers; url is
-// the page folder's.
-async function startWebServer(kind, site, port) {
+// the page folder's. reported: a Content-Security-Policy-Report-Only header's value to send too.
+async function startWebServer(kind, site, port, reported) {
   const server = servers[kind];
   const scratch = fs.mkdtempSync(path.join(os.tmpdir(), `${kind}-`));
   server.place(site);
   letServersIn(site);
   letServersIn(scratch);
   const file = path.join(scratch, `${kind}.conf`);
-  fs.writeFileSync(file, server.configuration(scratch, path.resolve(site), port));
+  fs.writeFileSync(file, server.configuration(scratch, path.resolve(site), port, reported));
   const child = spawn(server.program, server.args(file, scratch), { stdio: ['ignore', 'ignore', 'pipe'], detached: true });
   let said = '';
   let ended = null;
