@@ -76,7 +76,10 @@ for extra in "$@"; do
       )
       web_servers=true
       # A Node.js from elsewhere brings its own npm, which Debian's npm package would conflict with.
-      if ! command -v npm > /dev/null; then packages+=(npm); fi ;;
+      if ! command -v npm > /dev/null; then packages+=(npm); fi
+      # systemctl, which masks the web servers' services even where systemd does not run, unless
+      # the machine has one of its own.
+      if ! command -v systemctl > /dev/null; then packages+=(systemd); fi ;;
     package)
       packages+=(
         # the source and binary packages built with debhelper (the rest of the build's
