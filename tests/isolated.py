@@ -106,14 +106,15 @@ def stop_everything_left():
         # A killed process is reaped on the next round.
 
 
-def read_line(stream, deadline):
-    """A line from the stream, or None when it ends or the monotonic deadline passes first."""
+def read_line(descriptor, deadline):
+    """A line from the file descriptor, or None when it ends or the monotonic deadline passes
+    first."""
     line = b""
     while not line.endswith(b"\n"):
         remaining = deadline - time.monotonic()
-        if remaining <= 0 or not select.select([stream], [], [], remaining)[0]:
+        if remaining <= 0 or not select.select([descriptor], [], [], remaining)[0]:
             return None
-        chunk = os.read(stream.fileno(), 4096)
+        chunk = os.read(descriptor, 4096)
         if not chunk:
             return None
         line += chunk
@@ -157,7 +158,7 @@ def main(deadline_seconds, dbus_daemon, command):
                                 "--address=unix:path=" + socket],
                                stdout=subprocess.PIPE, stdin=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                                env=environment)
-        address = read_line(bus.stdout, deadline)
+        address = read_line(bus.stdout.fileno(), deadline)
         if address is None and bus.poll() is None:
             report_hang([dbus_daemon, "--session"], deadline_seconds)
             return HUNG

@@ -80,7 +80,7 @@ cmp debian/copyright /usr/share/doc/bruchtrainer/copyright
 
 # In a session of its own, ended after two minutes should the window never show.
 /usr/bin/python3 tests/isolated.py 120 "$(command -v dbus-daemon)" \
-  /usr/bin/python3 tests/package/installed_window.py "$program" "Übungsprogramm Bruchrechnen"
+  /usr/bin/python3 -B tests/package/installed_window.py "$program" "Übungsprogramm Bruchrechnen"
 
 "${sudo[@]}" apt-get purge -y bruchtrainer
 if known; then fail "bruchtrainer is still known to dpkg after the purge"; fi

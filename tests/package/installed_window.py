@@ -9,10 +9,13 @@ Succeeds when a visible window whose title is TITLE appears within the deadline.
 the program each run in a session of their own and are stopped by their process ids at the end.
 """
 import os
-import select
 import subprocess
 import sys
 import time
+
+# The launcher every test runs under reads a line with a deadline.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from isolated import read_line  # noqa: E402
 
 DEADLINE_SECONDS = 60
 STOP_SECONDS = 10
@@ -33,20 +36,6 @@ def stop(process):
             process.wait()
 
 
-def display_number(descriptor, deadline):
-    """The number Xvfb writes once it listens (-displayfd), or None when it does not in time."""
-    written = b""
-    while not written.endswith(b"\n"):
-        left = deadline - time.monotonic()
-        if left <= 0 or not select.select([descriptor], [], [], left)[0]:
-            return None
-        chunk = os.read(descriptor, 16)
-        if not chunk:
-            return None
-        written += chunk
-    return written.decode().strip()
-
-
 def main(program, title):
     deadline = time.monotonic() + DEADLINE_SECONDS
     environment = {name: value for name, value in os.environ.items()
@@ -57,7 +46,7 @@ def main(program, title):
     os.close(write)
     shown = None
     try:
-        number = display_number(read, deadline)
+        number = read_line(read, deadline)
         if number is None:
             sys.exit("Xvfb did not start")
         environment["DISPLAY"] = ":" + number
