@@ -73,8 +73,9 @@
   window.Module = {
     onAbort: programError,
     instantiateWasm(imports, receive) {
+      // receive runs the program's start, which may throw as well.
       WebAssembly.instantiateStreaming(fetch(code), imports)
-        .then(({ instance, module }) => receive(instance, module), programError);
+        .then(({ instance, module }) => receive(instance, module)).catch(programError);
       return {};
     },
   };

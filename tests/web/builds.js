@@ -54,6 +54,10 @@ function makeBuild(source, folder, change) {
   return folder;
 }
 
+// The program's script doing this first where it sets up the form.
+const failingAtStart = (fault) => (folder) => edit(folder, fileOf(folder, 'bruchtrainer.', '.js'),
+  (text) => text.replace('function OpenForm(name){', `function OpenForm(name){${fault};`));
+
 // The changes the tests make, each a function of the build's folder.
 const changes = {
   // The build of another day: its program differs, and its page tells it apart by its name
@@ -62,9 +66,10 @@ const changes = {
     edit(folder, fileOf(folder, 'bruchtrainer.', '.js'), (text) => `${text}// The build "${name}".\n`);
     edit(folder, pageFile, (text) => text.replace('<title>', `<meta name="build" content="${name}">\n    <title>`));
   },
-  // The program aborts where it sets up the form, before it runs: a fault of the build itself.
-  abortingAtStart: (folder) => edit(folder, fileOf(folder, 'bruchtrainer.', '.js'),
-    (text) => text.replace('function OpenForm(name){', 'function OpenForm(name){abort("a fault at start");')),
+  // The program fails where it sets up the form, before it runs: a fault of the build itself. It
+  // aborts, or it throws, as a call of the page does on an element that is not there.
+  abortingAtStart: failingAtStart('abort("a fault at start")'),
+  throwingAtStart: failingAtStart('document.getElementById("no such control").inert=false'),
   // The program aborts as it tells of the first right answer: a crash in the middle of a round.
   crashingMidRound: (folder) => edit(folder, fileOf(folder, 'bruchtrainer.', '.js'),
     (text) => text.replace('function AnnounceOnPage(news){',

@@ -4,13 +4,14 @@
 // browser that keeps the page for offline use makes of them, in one engine. Each case starts from
 // a build kept and started by two visits, served by Debian's nginx with the project's settings.
 // The other builds are the page's own, changed and made again with the build's tools
-// (builds.js): a build that tells itself apart by its name, one whose program aborts at start,
-// one that crashes in a round, one with a script the page does not own.
+// (builds.js): a build that tells itself apart by its name, one whose program aborts or throws at
+// start, one that crashes in a round, one with a script the page does not own.
 //
 // Usage: node update_test.js PAGE_FOLDER ENGINE CASE
 //   ENGINE: chromium, firefox or webkit
-//   CASE: torn-upload, truncated-program, failed-install, two-pages, broken-new-build,
-//         slow-server, broken-kept-build, foreign-script, crash-in-a-round, worker-bytes-changed
+//   CASE: torn-upload, truncated-program, failed-install, two-pages, aborting-new-build,
+//         throwing-new-build, slow-server, broken-kept-build, foreign-script, crash-in-a-round,
+//         worker-bytes-changed
 'use strict';
 
 const assert = require('node:assert/strict');
@@ -109,6 +110,25 @@ function startSilentServer(port) {
   });
 }
 
+// A new build uploaded whole whose program cannot start, made so by fault: kept, as nothing tells
+// it from a good one before it runs. The visit that tries it falls back at once to the build kept
+// before, and so does every visit after, online and offline: the faulty build is not tried again.
+// Once a good build is on the server, it is kept and shown.
+async function faultyNewBuild({ driver, served, build, stopServer, restartServer }, fault) {
+  uploadAll(build('broken', fault), served);
+  assert.equal(await lookForNewBuild(driver), 'kept', 'the faulty build kept');
+  await waitForKept(driver, ['broken', 'first']);
+  for (let visits = 0; visits < 4; visits++) await visit(driver, 'first');
+  await visitUntilKept(driver, ['first']);
+  await stopServer();
+  await visit(driver, 'first');
+  await restartServer();
+  await visit(driver, 'first');
+
+  uploadAll(build('second'), served);
+  await newBuildTakesOver(driver, 'first', 'second');
+}
+
 // Each case begins with a build (`first`, unless the case names its own) on the server, kept and
 // started by two visits: `driver` shows its page, controlled by its service worker. build(name,
 // change) makes another build of the page beside it, not on the server yet.
@@ -193,24 +213,10 @@ const cases = {
     await visitUntilKept(other, ['second']);
   },
 
-  // A new build uploaded whole whose program cannot start (a fault of the build itself): kept, as
-  // nothing tells it from a good one before it runs. The visit that tries it falls back at once
-  // to the build kept before, and so does every visit after, online and offline: the faulty
-  // build is not tried again. Once a good build is on the server, it is kept and shown.
-  async 'broken-new-build'({ driver, served, build, stopServer, restartServer }) {
-    uploadAll(build('broken', changes.abortingAtStart), served);
-    assert.equal(await lookForNewBuild(driver), 'kept', 'the faulty build kept');
-    await waitForKept(driver, ['broken', 'first']);
-    for (let visits = 0; visits < 4; visits++) await visit(driver, 'first');
-    await visitUntilKept(driver, ['first']);
-    await stopServer();
-    await visit(driver, 'first');
-    await restartServer();
-    await visit(driver, 'first');
-
-    uploadAll(build('second'), served);
-    await newBuildTakesOver(driver, 'first', 'second');
-  },
+  // A new build uploaded whole whose program aborts at start (a fault of the build itself).
+  'aborting-new-build': (context) => faultyNewBuild(context, changes.abortingAtStart),
+  // The same, its program throwing at start instead.
+  'throwing-new-build': (context) => faultyNewBuild(context, changes.throwingAtStart),
 
   // The server takes requests and answers none: a visit starts from the kept build at once, a new
   // visit as a reload. A visit that waited for the server would not start at all.
