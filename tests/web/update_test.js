@@ -11,7 +11,7 @@
 //   ENGINE: chromium, firefox or webkit
 //   CASE: torn-upload, truncated-program, failed-install, two-pages, aborting-new-build,
 //         throwing-new-build, slow-server, broken-kept-build, foreign-script, crash-in-a-round,
-//         worker-bytes-changed
+//         worker-bytes-changed, storage-full (Chromium alone)
 'use strict';
 
 const assert = require('node:assert/strict');
@@ -293,6 +293,19 @@ const cases = {
     for (const copy of ['br', 'gz']) fs.rmSync(`${program}.${copy}`);
     await lookForNewBuild(driver);
     for (let visits = 0; visits < 3; visits++) await visit(driver, 'first');
+    await stopServer();
+    await visit(driver, 'first');
+  },
+
+  // The device's storage full (the site's quota set below what it keeps, as only Chromium's
+  // DevTools protocol lets a test do): nothing more can be written, and every visit still shows
+  // the kept build, online and offline.
+  async 'storage-full'({ driver, url, stopServer }) {
+    const session = await driver.page.createCDPSession();
+    await session.send('Storage.overrideQuotaForOrigin', { origin: new URL(url).origin, quotaSize: 1 });
+    await assert.rejects(keepOtherApp(driver), /QuotaExceededError/, 'a write with the storage full');
+    await visit(driver, 'first');
+    await visit(driver, 'first');
     await stopServer();
     await visit(driver, 'first');
   },
