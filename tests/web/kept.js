@@ -59,9 +59,11 @@ async function visitUntilKept(driver, builds) {
   }, 60).catch((error) => { throw new Error(`${error.message}: ${JSON.stringify(seen)}`); });
 }
 
-// Waits until the caches hold this build, besides any other.
+// Waits until the caches hold this build, besides any other, and the worker that keeps it is done:
+// it notes the build once it holds the files.
 async function waitForBuildKept(driver, build) {
-  await waitFor(`the build ${build} kept`, async () => (await keptBuilds(driver)).builds.includes(build), 30);
+  await waitFor(`the build ${build} kept`, async () => (await keptBuilds(driver)).builds.includes(build) &&
+    driver.evaluate(async () => !(await navigator.serviceWorker.getRegistration()).installing), 30);
 }
 
 module.exports = { keepOtherApp, keptBuilds, shown, visitUntilKept, waitForBuildKept, waitForKept, workerActive };
