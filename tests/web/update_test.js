@@ -10,8 +10,8 @@
 // Usage: node update_test.js PAGE_FOLDER ENGINE CASE
 //   ENGINE: chromium, firefox or webkit
 //   CASE: torn-upload, truncated-program, failed-install, two-pages, aborting-new-build,
-//         throwing-new-build, slow-server, broken-kept-build, foreign-script, crash-in-a-round,
-//         worker-bytes-changed, storage-full (Chromium alone)
+//         throwing-new-build, slow-server, broken-kept-build, kept-build-failing-once,
+//         foreign-script, crash-in-a-round, worker-bytes-changed, storage-full (Chromium alone)
 'use strict';
 
 const assert = require('node:assert/strict');
@@ -91,6 +91,20 @@ async function newBuildTakesOver(driver, running, next) {
   await waitForBuildKept(driver, next);
   await visit(driver, next);
 }
+
+// Puts these bytes into every kept build in place of its program's code. (A script put in place of
+// the program's own may never run: Chromium may take the script it ran last from its memory.)
+function replaceKeptCode(driver, bytes) {
+  return driver.evaluate(async (base64) => {
+    const code = Uint8Array.from(atob(base64), (character) => character.charCodeAt(0));
+    for (const name of await caches.keys()) {
+      const cache = await caches.open(name);
+      const file = (await cache.keys()).find((request) => request.url.endsWith('.wasm'));
+      if (file) await cache.put(file, new Response(code, { headers: { 'Content-Type': 'application/wasm' } }));
+    }
+  }, bytes.toString('base64'));
+}
+const spoiltCode = Buffer.from('no program');
 
 // A server that takes each connection and never answers, as an overloaded one.
 function startSilentServer(port) {
@@ -237,18 +251,26 @@ const cases = {
   // the build is dropped and the page loads again at once, from the server, which has it whole:
   // it starts, and is kept anew for the visits without the server. Another app's cache stays.
   async 'broken-kept-build'({ driver, stopServer }) {
-    await driver.evaluate(async () => {
-      for (const name of await caches.keys()) {
-        const cache = await caches.open(name);
-        const program = (await cache.keys()).find((request) => /\/bruchtrainer\.[0-9a-f]+\.js$/.test(request.url));
-        if (program) await cache.put(program, new Response('syntax error'));
-      }
-    });
+    await replaceKeptCode(driver, spoiltCode);
     await driver.reload();
     await waitForBuild(driver, 'first');
     await waitForKept(driver, ['first']);
     await visit(driver, 'first');
     await stopServer();
+    await visit(driver, 'first');
+  },
+
+  // The kept build, the only one, fails once without the server (its program spoilt for a while,
+  // as a device short of memory fails it): the page says so, and the next visit without the
+  // server tries it again, and it starts.
+  async 'kept-build-failing-once'({ driver, stopServer }) {
+    await stopServer();
+    await replaceKeptCode(driver, spoiltCode);
+    await driver.reload();
+    await waitForFailure(driver);
+    // Put back whole on the page as it is then: the worker may have had it load again.
+    const whole = fs.readFileSync(path.join(pageSource, fileOf(pageSource, 'bruchtrainer.', '.wasm')));
+    await waitFor('the code put back', () => replaceKeptCode(driver, whole).then(() => true, () => false), 30);
     await visit(driver, 'first');
   },
 
