@@ -7,6 +7,9 @@
 
 const { pageFile, waitFor } = require('./learner');
 
+// The cache of another app of the same site, which the tests put there.
+const otherApp = 'other-app-v1';
+
 // What the page shows: { build, program (what became of it), status (the status line) }.
 function shown(driver) {
   return driver.evaluate(() => ({
@@ -21,22 +24,32 @@ function workerActive(driver) {
   return driver.evaluate(async () => (await navigator.serviceWorker.getRegistration())?.active?.state === 'activated');
 }
 
-// { builds, otherApp }: the builds the site's caches hold, and whether another app's cache
-// (other-app-v1, which the tests put there) is there too.
+// { builds, otherApp }: the builds the site's caches hold, and whether another app's cache is
+// there too.
 function keptBuilds(driver) {
-  return driver.evaluate(async (page) => {
+  return driver.evaluate(async (page, other) => {
     const builds = [];
     for (const name of await caches.keys()) {
       const html = await (await caches.open(name)).match(page);
       if (html) builds.push(/<meta name="build" content="([^"]+)"/.exec(await html.text())?.[1] ?? 'first');
     }
-    return { builds: builds.sort(), otherApp: await caches.has('other-app-v1') };
-  }, pageFile);
+    return { builds: builds.sort(), otherApp: await caches.has(other) };
+  }, pageFile, otherApp);
 }
 
 // Puts another app's cache beside the page's, which the page must leave alone.
 function keepOtherApp(driver) {
-  return driver.evaluate(() => caches.open('other-app-v1').then((cache) => cache.put('other', new Response('other'))));
+  return driver.evaluate((other) => caches.open(other).then((cache) => cache.put('other', new Response('other'))), otherApp);
+}
+
+// Leaves the site's caches as a service worker that kept no notes leaves them: the caches of the
+// builds alone (each holds its page), beside the other app's.
+function leaveNoNotes(driver) {
+  return driver.evaluate(async (page, other) => {
+    for (const name of await caches.keys()) {
+      if (name !== other && !(await (await caches.open(name)).match(page))) await caches.delete(name);
+    }
+  }, pageFile, otherApp);
 }
 
 // Waits until the caches hold just these builds, besides the other app's.
@@ -66,4 +79,4 @@ async function waitForBuildKept(driver, build) {
     driver.evaluate(async () => !(await navigator.serviceWorker.getRegistration()).installing), 30);
 }
 
-module.exports = { keepOtherApp, keptBuilds, shown, visitUntilKept, waitForBuildKept, waitForKept, workerActive };
+module.exports = { keepOtherApp, keptBuilds, leaveNoNotes, shown, visitUntilKept, waitForBuildKept, waitForKept, workerActive };

@@ -10,8 +10,9 @@
 // Usage: node update_test.js PAGE_FOLDER ENGINE CASE
 //   ENGINE: chromium, firefox or webkit
 //   CASE: torn-upload, truncated-program, failed-install, two-pages, aborting-new-build,
-//         throwing-new-build, slow-server, broken-kept-build, kept-build-failing-once,
-//         foreign-script, crash-in-a-round, worker-bytes-changed, storage-full (Chromium alone)
+//         throwing-new-build, aborting-new-build-over-unnoted, slow-server, broken-kept-build,
+//         kept-build-failing-once, foreign-script, crash-in-a-round, worker-bytes-changed,
+//         storage-full (Chromium alone)
 'use strict';
 
 const assert = require('node:assert/strict');
@@ -23,7 +24,7 @@ const { freePort } = require('./browser');
 const { changes, fileOf, makeBuild, named, upload, uploadAll } = require('./builds');
 const { startDisplay } = require('./display');
 const { startEngine } = require('./engines');
-const { keepOtherApp, shown, visitUntilKept, waitForBuildKept, waitForKept, workerActive } = require('./kept');
+const { keepOtherApp, leaveNoNotes, shown, visitUntilKept, waitForBuildKept, waitForKept, workerActive } = require('./kept');
 const { Learner, pageFile, waitFor } = require('./learner');
 const { stopGroup } = require('./processes');
 const { pageFolder, startWebServer } = require('./web_servers');
@@ -231,6 +232,11 @@ const cases = {
   'aborting-new-build': (context) => faultyNewBuild(context, changes.abortingAtStart),
   // The same, its program throwing at start instead.
   'throwing-new-build': (context) => faultyNewBuild(context, changes.throwingAtStart),
+  // The same over a kept build of which there are no notes, as a worker that kept none leaves it.
+  async 'aborting-new-build-over-unnoted'(context) {
+    await leaveNoNotes(context.driver);
+    await faultyNewBuild(context, changes.abortingAtStart);
+  },
 
   // The server takes requests and answers none: a visit starts from the kept build at once, a new
   // visit as a reload. A visit that waited for the server would not start at all.
