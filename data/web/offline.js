@@ -7,8 +7,10 @@
 // a page that came from a kept build tells whether its build started on this device, and has the
 // browser look for a new build on the server once it runs. When the worker drops the page's build
 // because it could not start, the page loads again at once, from the build kept before or from
-// the server. A page that came from the server itself tells nothing: the server may hold a
-// half-uploaded build, and what is kept is safe from it.
+// the server. A page that no worker controls (the first visit, or a reload past the worker) tells
+// nothing. A page that came from the server tells the worker that controls it, which then keeps
+// its own build, whole or not at all: a half-uploaded build on the server never touches what is
+// kept.
 'use strict';
 
 (() => {
@@ -28,14 +30,26 @@
     noted();
   });
 
-  // Tells the worker that controls the page, and resolves to its answer.
+  // Tells the worker that controls the page, and resolves to its answer; should another worker take
+  // over meanwhile, tells that one too: a worker that goes may never answer.
   function tell(state) {
-    const controller = navigator.serviceWorker.controller;
-    if (!controller) return Promise.resolve(null);
+    const workers = navigator.serviceWorker;
     return new Promise((resolve) => {
-      const channel = new MessageChannel();
-      channel.port1.onmessage = (event) => resolve(event.data);
-      controller.postMessage(state, [channel.port2]);
+      function answered(answer) {
+        workers.removeEventListener('controllerchange', send);
+        resolve(answer);
+      }
+      function send() {
+        if (!workers.controller) {
+          answered(null);
+          return;
+        }
+        const channel = new MessageChannel();
+        channel.port1.onmessage = (event) => answered(event.data);
+        workers.controller.postMessage(state, [channel.port2]);
+      }
+      workers.addEventListener('controllerchange', send);
+      send();
     });
   }
 
