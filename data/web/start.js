@@ -56,7 +56,14 @@
     } else if (!root.dataset.program) {
       root.dataset.program = 'failed';
       say('Bruchtrainer konnte nicht geladen werden. Bitte die Seite neu laden.');
+      refresh();
     }
+  }
+  // A file fetched while it was being uploaded stays in the browser's cache, under a name that
+  // promises it never changes: fetched anew from the server, the reload the learner is asked for
+  // finds it whole.
+  function refresh() {
+    for (const file of [program, code]) fetch(file, { cache: 'reload' }).catch(() => {});
   }
 
   const { program, code } = document.currentScript.dataset;

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 // Which build of the page a browser shows and which it keeps for offline use, as the page the
 // driver shows sees it: each build by the name in its page (builds.js), "first" for the page as
-// built; whether the page's service worker has taken over; the builds the caches hold.
+// built; whether its program could not start; whether the page's service worker has taken over;
+// the builds the caches hold.
 'use strict';
 
 const { pageFile, waitFor } = require('./learner');
@@ -17,6 +18,12 @@ function shown(driver) {
     program: document.documentElement.dataset.program,
     status: document.querySelector('#status')?.textContent,
   })).catch(() => ({}));
+}
+
+// Waits until the page says that its program could not start.
+async function waitForFailure(driver) {
+  await waitFor('the page saying that the program could not start', async () =>
+    (await shown(driver)).status === 'Bruchtrainer konnte nicht geladen werden. Bitte die Seite neu laden.', 30);
 }
 
 // Whether the page's service worker has taken over, having kept a build.
@@ -79,4 +86,6 @@ async function waitForBuildKept(driver, build) {
     driver.evaluate(async () => !(await navigator.serviceWorker.getRegistration()).installing), 30);
 }
 
-module.exports = { keepOtherApp, keptBuilds, leaveNoNotes, shown, visitUntilKept, waitForBuildKept, waitForKept, workerActive };
+module.exports = {
+  keepOtherApp, keptBuilds, leaveNoNotes, shown, visitUntilKept, waitForBuildKept, waitForFailure, waitForKept, workerActive,
+};

@@ -24,13 +24,14 @@ const { freePort } = require('./browser');
 const { changes, fileOf, makeBuild, named, upload, uploadAll } = require('./builds');
 const { startDisplay } = require('./display');
 const { startEngine } = require('./engines');
-const { keepOtherApp, leaveNoNotes, shown, visitUntilKept, waitForBuildKept, waitForKept, workerActive } = require('./kept');
+const {
+  keepOtherApp, leaveNoNotes, shown, visitUntilKept, waitForBuildKept, waitForFailure, waitForKept, workerActive,
+} = require('./kept');
 const { Learner, pageFile, waitFor } = require('./learner');
 const { stopGroup } = require('./processes');
 const { pageFolder, startWebServer } = require('./web_servers');
 
 const [pageSource, engine, caseName] = process.argv.slice(2);
-const loadFailed = 'Bruchtrainer konnte nicht geladen werden. Bitte die Seite neu laden.';
 
 // Waits until the page shows the build with its program running.
 async function waitForBuild(driver, build, seconds = 60) {
@@ -39,10 +40,6 @@ async function waitForBuild(driver, build, seconds = 60) {
     seen = await shown(driver);
     return seen.build === build && seen.program === 'ready';
   }, seconds).catch((error) => { throw new Error(`${error.message}; the page shows ${JSON.stringify(seen)}`); });
-}
-
-async function waitForFailure(driver) {
-  await waitFor('the page saying that the program could not start', async () => (await shown(driver)).status === loadFailed, 30);
 }
 
 // A visit: the page loaded again, showing the build with its program running.
