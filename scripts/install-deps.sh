@@ -24,7 +24,8 @@ keep_web_services_off() {
     if command -v systemctl > /dev/null && [ "$(systemctl is-enabled "$name.service" 2> /dev/null)" != masked ]; then
       "${sudo[@]}" systemctl mask "$name.service"
     fi
-    if service "$name" status > /dev/null 2>&1; then
+    # service is in /usr/sbin, which a user's PATH may lack; sudo's has it.
+    if "${sudo[@]}" service "$name" status > /dev/null 2>&1; then
       "${sudo[@]}" service "$name" stop
     fi
   done
