@@ -36,10 +36,11 @@ def pixels(font):
 
 # The look of the design's desktop style: the form's face colour, the frames of fields, buttons
 # and the bar, a field's inner shadow, a button's shading, the highlight of the bar and of focus.
-# The program's message box, a dialog, has the form's buttons.
+# The program's message box, a dialog, has the form's face, frame and buttons.
 STYLE = """\
-.form{position:relative;width:%(width)dpx;height:%(height)dpx;background:#efefef;color:#000;
-font:%(size)s %(family)s;line-height:normal;overflow:hidden;margin:0;padding:0}
+:is(.form,dialog){background:#efefef;color:#000;font:%(size)s %(family)s}
+dialog{border:1px solid #ababab;border-radius:2px}
+.form{position:relative;width:%(width)dpx;height:%(height)dpx;line-height:normal;overflow:hidden;margin:0;padding:0}
 .form>*{position:absolute;box-sizing:border-box;margin:0;padding:0;font:inherit;color:inherit}
 .form>div{white-space:pre;line-height:normal}
 .form>.wrap{white-space:normal}

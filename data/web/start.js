@@ -3,7 +3,7 @@
 // The page's start: fits the form to touch screens and loads the program, whose files its script
 // element names (data-program, data-code), and tells the learner in the status line what became
 // of it. The outcome is noted on the page's root element (data-program: "ready" once the program
-// runs, "failed" when it could not load or start), where the offline copy (offline.js) reads it
+// runs, "failed" when it could not load or start), where the page's offline script reads it
 // however late it runs. Only the program's own failure counts: errors of other scripts, which
 // school filters put into pages, and anything after the program runs are no failure to start.
 'use strict';
