@@ -197,7 +197,7 @@ TEST_F(LearnerTest, ClicksToTheGoalAndClosesTheWindow)
     ASSERT_TRUE(WaitUntil([&] { return !Button(L"Start").Has(STATE_SYSTEM_UNAVAILABLE); }));
 
     // Closing the window by its title bar ends the program as "Beenden" does.
-    SendMessageW(Window, WM_SYSCOMMAND, SC_CLOSE, 0);
+    PostMessageW(Window, WM_SYSCOMMAND, SC_CLOSE, 0);
     DWORD status = 1;
     ASSERT_TRUE(Program->Ended(status));
     EXPECT_EQ(status, 0u);
@@ -233,10 +233,13 @@ TEST_F(LearnerTest, AnswersAnyTextWithTheBox)
         const TAccessible field = Field(AnswerNumerator);
         Click(field.Location());
         ASSERT_TRUE(WaitUntil([&] { return field.Has(STATE_SYSTEM_FOCUSED); }));
-        Press(VK_HOME);
-        Press(VK_END, true);
-        Press(VK_DELETE);
-        ASSERT_TRUE(WaitUntil([&] { return field.Value().empty(); }));
+        // Emptied with keys that need no Shift held: Wine sets its modifier keys to the X server's
+        // whenever the window gets the X focus, which may come late after the box closed.
+        Press(VK_END);
+        for (std::size_t unit = field.Value().size(); unit > 0; --unit)
+            Press(VK_BACK);
+        ASSERT_TRUE(WaitUntil([&] { return field.Value().empty(); }))
+            << "the field shows " << testing::PrintToString(field.Value());
         if (entry.Pasted)
             Paste(entry.Text);
         else
