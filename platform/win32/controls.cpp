@@ -61,7 +61,9 @@ void TControl::SetAccessibleDescription(const std::string& description)
 {
     TControlWindow& control = Find(Form, Name);
     control.AccessibleDescription = Utf16(description);
-    NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, control.Handle, OBJID_CLIENT, CHILDID_SELF);
+    // Of a window not yet shown no screen reader has read anything to change.
+    if (IsWindowVisible(control.Handle))
+        NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, control.Handle, OBJID_CLIENT, CHILDID_SELF);
 }
 
 std::string TEdit::Text() const
