@@ -7,9 +7,9 @@
 # per-machine MSI, each on a virtual X screen and in a Wine prefix of its own. None of them may
 # write into the home folder it was handed. They run side by side, as many as there are cores:
 # most of their time is Wine starting up. A test that fails runs once more: now and then, on a
-# busy machine, a test that asks the program through oleacc from another process stops and
-# waits until its deadline, both processes alive, and passes when run again; where it waits
-# could not be found yet.
+# busy machine, a test that asks the program through oleacc from another process waits until
+# its deadline, where Wine's COM in the program waits for calls that only its waiting thread can
+# serve (docs/WINDOWS.md), and passes when run again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export WINEPREFIX=$PWD/build-windows/wine WINEDEBUG=-all
