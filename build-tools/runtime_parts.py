@@ -15,9 +15,9 @@ without its notice.
 import dataclasses
 import fnmatch
 import glob
-import importlib.util
 import os
 import re
+import runpy
 import subprocess
 from dataclasses import dataclass, field
 
@@ -85,10 +85,8 @@ class Runtime:
 
 
 def load_table(path):
-    spec = importlib.util.spec_from_file_location("runtime_table", path)
-    table = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(table)
-    return table.PARTS
+    """The parts that a runtime's table (runtime_*.py) lists."""
+    return runpy.run_path(path)["PARTS"]
 
 
 def read(path):
