@@ -6,10 +6,7 @@
 # a screen reader play it, its look at four resolutions, its per-user installer and the
 # per-machine MSI, each on a virtual X screen and in a Wine prefix of its own. None of them may
 # write into the home folder it was handed. They run side by side, as many as there are cores:
-# most of their time is Wine starting up. A test that fails runs once more: now and then, on a
-# busy machine, a test that asks the program through oleacc from another process waits until
-# its deadline, where Wine's COM in the program waits for calls that only its waiting thread can
-# serve (docs/WINDOWS.md), and passes when run again.
+# most of their time is Wine starting up.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export WINEPREFIX=$PWD/build-windows/wine WINEDEBUG=-all
@@ -18,7 +15,7 @@ export WINEPREFIX=$PWD/build-windows/wine WINEDEBUG=-all
 status=0
 # Caches too, such as the shader cache of the OpenGL that Wine draws with.
 in_a_home_of_its_own XDG_CACHE_HOME="$PWD/build-windows/cache" \
-  bash -c 'wineboot --init && ctest --test-dir build-windows --output-on-failure --parallel "$(nproc)" --repeat until-pass:2' || status=$?
+  bash -c 'wineboot --init && ctest --test-dir build-windows --output-on-failure --parallel "$(nproc)"' || status=$?
 # Wine's server outlives the last program by a few seconds; end it, if it is still there.
 wineserver --kill 2>/dev/null || true
 exit "$status"

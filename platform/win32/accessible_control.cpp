@@ -7,6 +7,7 @@
 #include <oleacc.h>
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -236,6 +237,21 @@ void AnnotateLiveRegion()
     services->Release();
 }
 
+// Wine's COM takes an interface off its RPC server when the last object that offers it to another
+// process goes, and there waits for the calls on it to end: one answered a moment before can leave
+// the program waiting for ever. The first object asked for stays offered, table-strong, for the
+// interfaces a screen reader calls, so they stay served while the program runs, as on Windows.
+void KeepInterfacesServed(IAccessible* object)
+{
+    for (const IID& served : {__uuidof(IAccessible), __uuidof(IOleWindow)}) {
+        IStream* stream = nullptr;
+        if (FAILED(CreateStreamOnHGlobal(nullptr, TRUE, &stream)))
+            return;
+        CoMarshalInterface(stream, served, object, MSHCTX_LOCAL, nullptr, MSHLFLAGS_TABLESTRONG);
+        stream->Release();
+    }
+}
+
 } // namespace
 
 LRESULT AnswerObjectRequest(TControlWindow& control, WPARAM flags, LPARAM object)
@@ -255,6 +271,9 @@ LRESULT AnswerObjectRequest(TControlWindow& control, WPARAM flags, LPARAM object
                                              reinterpret_cast<void**>(&standard))))
             return 0;
         control.Accessible = new TAccessibleControl(control.Handle, standard);
+        static bool served = false;
+        if (!std::exchange(served, true))
+            KeepInterfacesServed(control.Accessible);
     }
     const LRESULT answer = LresultFromObject(__uuidof(IAccessible), flags, control.Accessible);
     return answer > 0 ? answer : 0;
