@@ -25,7 +25,8 @@ function environment(display) {
 // Firefox ESR with the preferences given, its profile a fresh folder in the temporary folder, as
 // a driver for the learner (learner.js), with stop(). Headless, as the page needs no more of a
 // desktop. The page is a tab of its own: in the tab Firefox opens with, keys reach the page but
-// do not press a focused button (Enter, Space).
+// do not press a focused button (Enter, Space). It looks for add-ons in the profile alone: the
+// system's folders, which the page needs nothing from, take it most of a second to search.
 async function startFirefox(preferences = {}) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'firefox-'));
   const browser = await puppeteer.launch({
@@ -33,7 +34,10 @@ async function startFirefox(preferences = {}) {
     executablePath: process.env.FIREFOX,
     headless: true,
     userDataDir: profile,
-    extraPrefsFirefox: { 'browser.shell.checkDefaultBrowser': false, 'app.update.enabled': false, ...preferences },
+    extraPrefsFirefox: {
+      'browser.shell.checkDefaultBrowser': false, 'app.update.enabled': false, 'extensions.enabledScopes': 0,
+      ...preferences,
+    },
   });
   const stop = async () => {
     await stopGroup(browser.process().pid);
