@@ -14,7 +14,6 @@
 namespace {
 
 constexpr auto ClassName = L"Bruchtrainer.Form";
-constexpr UINT_PTR ControlSubclass = 1;
 // Control ids of the form's own, clear of the ids a dialog's keyboard sends for Enter and Escape
 // (IDOK, IDCANCEL), which no control of the form stands for.
 constexpr int FirstControlId = 100;
@@ -155,7 +154,12 @@ void TFormWindow::Create(const TControlDescription& description, int id, UINT dp
         SendMessageW(handle, PBM_SETPOS, static_cast<WPARAM>(description.Value), 0);
     }
     TControlWindow& control = Controls.emplace_back(description, handle);
-    SetWindowSubclass(handle, &ControlProcedure, ControlSubclass, reinterpret_cast<DWORD_PTR>(&control));
+    // The control's own procedure answers all but a screen reader's request for its object. Kept
+    // in the control's window, it costs no more than its procedure does, where a subclass through
+    // comctl32 looks its chain up in the window's properties at every message.
+    SetWindowLongPtrW(handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&control));
+    control.ClassProcedure = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ControlProcedure)));
 }
 
 // A window moved to a screen of another resolution: its controls at their places and in their
@@ -293,12 +297,12 @@ LRESULT TFormWindow::Receive(UINT message, WPARAM wParam, LPARAM lParam)
     return DefDlgProcW(Window, message, wParam, lParam);
 }
 
-LRESULT CALLBACK TFormWindow::ControlProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                               DWORD_PTR control)
+LRESULT CALLBACK TFormWindow::ControlProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    auto& control = *reinterpret_cast<TControlWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (message == WM_GETOBJECT) {
-        if (const LRESULT answer = AnswerObjectRequest(*reinterpret_cast<TControlWindow*>(control), wParam, lParam))
+        if (const LRESULT answer = AnswerObjectRequest(control, wParam, lParam))
             return answer;
     }
-    return DefSubclassProc(window, message, wParam, lParam);
+    return CallWindowProcW(control.ClassProcedure, window, message, wParam, lParam);
 }

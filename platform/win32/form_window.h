@@ -25,6 +25,7 @@ struct TControlWindow {
     std::wstring AccessibleDescription;
     std::optional<TColor> TextColour;
     std::vector<std::function<void()>> ClickActions;
+    WNDPROC ClassProcedure = nullptr; // the procedure of the control's class
     IAccessible* Accessible = nullptr; // made when a screen reader first asks for it
 };
 
@@ -54,8 +55,7 @@ public:
 
 private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    static LRESULT CALLBACK ControlProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                                            UINT_PTR, DWORD_PTR control);
+    static LRESULT CALLBACK ControlProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Receive(UINT message, WPARAM wParam, LPARAM lParam);
     void Create(const TControlDescription& description, int id, UINT dpi);
     void LayOut(UINT dpi);
