@@ -7,6 +7,8 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <string_view>
+
 namespace {
 
 struct TBareControl {
@@ -78,7 +80,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
     const HFONT faces[] = {Face(L"Tahoma", 11, FW_NORMAL), Face(L"Tahoma", 21, FW_NORMAL),
                            Face(L"Arial Black", 21, FW_BOLD)};
     for (const TBareControl& control : Controls) {
-        const HWND created = CreateWindowExW(0, control.Class, control.Text, WS_CHILD | WS_VISIBLE | control.Style,
+        // Fields sunken, as the program's are.
+        const DWORD edge = control.Class == std::wstring_view(L"EDIT") ? WS_EX_CLIENTEDGE : 0;
+        const HWND created = CreateWindowExW(edge, control.Class, control.Text, WS_CHILD | WS_VISIBLE | control.Style,
                                              control.Left, control.Top, control.Width, control.Height, window,
                                              nullptr, instance, nullptr);
         SendMessageW(created, WM_SETFONT, reinterpret_cast<WPARAM>(faces[control.Font]), FALSE);
