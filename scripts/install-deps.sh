@@ -57,8 +57,9 @@ for extra in "$@"; do
       packages+=(
         # the program cross-built with MinGW-w64
         ninja-build g++-mingw-w64-x86-64-posix
-        # the icon, the installers (per user with NSIS, per machine as an MSI), and Wine to run them
-        librsvg2-bin nsis wixl wine wine64
+        # the icon, drawn and put together, the installers (per user with NSIS, per machine as an
+        # MSI), and Wine to run them
+        librsvg2-bin icoutils nsis wixl wine wine64
       ) ;;
     web)
       packages+=(
