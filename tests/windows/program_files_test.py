@@ -24,7 +24,8 @@ QT_MARKS = [b"QObject", b"QWidget", b"qt.qpa"]
 
 
 def imported_libraries(objdump, program):
-    """The libraries the program's import tables name, its delay-loaded ones among them."""
+    """The libraries the program's import tables name (the ones loaded at a screen reader's first
+    question are loaded by name then, and are in no table)."""
     tables = subprocess.run([objdump, "--private-headers", program], check=True, capture_output=True,
                             text=True).stdout
     return {name.lower() for name in re.findall(r"^\s*DLL Name: (\S+)", tables, re.MULTILINE)}
