@@ -10,6 +10,8 @@ the form that a platform would silently drop is noticed at build time.
 from dataclasses import dataclass, field
 import xml.etree.ElementTree as ElementTree
 
+from control_kinds import COMMON_PROPERTIES, KINDS, ControlKind
+
 
 @dataclass(frozen=True)
 class Rect:
@@ -30,7 +32,7 @@ class Font:
 class Control:
     """One control of the form, in the order the form lists them (later ones lie above)."""
 
-    kind: str  # the Qt class: QLabel, QLineEdit, QPushButton, QProgressBar
+    kind: ControlKind
     name: str
     geometry: Rect
     text: str = ""
@@ -46,7 +48,6 @@ class Control:
     minimum: int = 0
     maximum: int = 100
     value: int = 0
-    text_visible: bool = True
 
 
 @dataclass
@@ -72,16 +73,6 @@ class Form:
         return next(c for c in self.controls if c.name == name)
 
 
-# The properties each kind of control may carry, with what reads them.
-_COMMON = {"geometry", "font", "accessibleName", "accessibleDescription", "focusPolicy"}
-_ALLOWED = {
-    "QLabel": _COMMON | {"text", "alignment", "wordWrap"},
-    "QLineEdit": _COMMON | {"readOnly", "inputMethodHints", "text"},
-    "QPushButton": _COMMON | {"text"},
-    "QProgressBar": _COMMON | {"minimum", "maximum", "value", "textVisible"},
-}
-# The kinds of control that take the focus; labels and the bar never do.
-FOCUSABLE = ("QLineEdit", "QPushButton")
 # Left and top alignment is every platform's default for these labels; any other is not drawn.
 _TOP_LEFT = {"Qt::AlignLeading|Qt::AlignLeft|Qt::AlignTop", "Qt::AlignLeft|Qt::AlignTop"}
 
@@ -99,13 +90,13 @@ def _rect(element):
 
 
 def _read_control(widget):
-    kind = widget.get("class")
-    if kind not in _ALLOWED:
-        raise ValueError(f"{widget.get('name')}: controls of class {kind} are not supported")
+    kind = KINDS.get(widget.get("class"))
+    if kind is None:
+        raise ValueError(f"{widget.get('name')}: controls of class {widget.get('class')} are not supported")
     control = Control(kind=kind, name=widget.get("name"), geometry=Rect(0, 0, 0, 0))
     for prop in widget.findall("property"):
         name = prop.get("name")
-        if name not in _ALLOWED[kind]:
+        if name not in COMMON_PROPERTIES | kind.properties:
             raise ValueError(f"{control.name}: property {name} is not supported")
         value = prop[0]
         if name == "geometry":
@@ -134,7 +125,9 @@ def _read_control(widget):
         elif name in ("minimum", "maximum", "value"):
             setattr(control, name, int(value.text))
         elif name == "textVisible":
-            control.text_visible = value.text == "true"
+            # Only Qt draws a bar's text.
+            if value.text != "false":
+                raise ValueError(f"{control.name}: a bar's text is not supported")
     return control
 
 
@@ -161,14 +154,16 @@ def read_form(path):
         Connection(c.findtext("sender"), _bare(c.findtext("signal")), _bare(c.findtext("slot")))
         for c in root.findall("connections/connection")
     ]
-    names = {c.name for c in form.controls}
+    kinds = {c.name: c.kind for c in form.controls}
     for connection in form.connections:
-        if connection.sender not in names:
+        if connection.sender not in kinds:
             raise ValueError(f"a connection names no control of the form: {connection.sender}")
+        if connection.signal not in kinds[connection.sender].events:
+            raise ValueError(f"{connection.sender}: no platform offers an event for {connection.signal}")
     for name in form.tab_order:
-        if name not in names:
+        if name not in kinds:
             raise ValueError(f"the tab order names no control of the form: {name}")
-    unlisted = [c.name for c in form.controls if c.kind in FOCUSABLE and c.tab_stop and c.name not in form.tab_order]
+    unlisted = [c.name for c in form.controls if c.kind.focusable and c.tab_stop and c.name not in form.tab_order]
     if unlisted:
         raise ValueError(f"controls with a tab stop but no place in the tab order: {', '.join(unlisted)}")
     return form

@@ -15,12 +15,6 @@ import os
 
 from form_description import read_form
 
-# The platform's stand-in for each kind of control the handlers can reach; labels they never
-# touch, so the form's labels are drawn but not held.
-CONTROL_CLASSES = {"QLineEdit": "TEdit", "QPushButton": "TButton", "QProgressBar": "TProgressBar"}
-# The events the platform's controls offer, by the signal a form connects.
-EVENTS = {("QPushButton", "clicked"): "OnClick"}
-
 
 def design_class(form):
     return f"{form.class_name}Design"
@@ -28,7 +22,8 @@ def design_class(form):
 
 def header(form, source_name):
     design = design_class(form)
-    held = [c for c in form.controls if c.kind in CONTROL_CLASSES]
+    # Labels the handlers never touch: the form draws them but holds none.
+    held = [c for c in form.controls if c.kind.handlers_class]
     handlers = sorted({c.slot for c in form.connections})
     lines = [
         f"// Written by build-tools/write_form_binding.py from {source_name}: change the form, not this.",
@@ -46,7 +41,7 @@ def header(form, source_name):
         "protected:",
         f"    {design}();",
         "",
-        *(f'    {CONTROL_CLASSES[c.kind]} {c.name}{{*this, "{c.name}"}};' for c in held),
+        *(f'    {c.kind.handlers_class} {c.name}{{*this, "{c.name}"}};' for c in held),
         "};",
         "",
     ]
@@ -55,7 +50,6 @@ def header(form, source_name):
 
 def source(form, header_name, ui_header):
     design = design_class(form)
-    kinds = {c.name: c.kind for c in form.controls}
     lines = [f"// Written by build-tools/write_form_binding.py: change the form, not this.",
              f'#include "{header_name}"', ""]
     if ui_header:
@@ -64,9 +58,7 @@ def source(form, header_name, ui_header):
     if ui_header:
         lines.append(f"    Ui::{form.class_name}().setupUi(this);")
     for connection in form.connections:
-        event = EVENTS.get((kinds[connection.sender], connection.signal))
-        if event is None:
-            raise SystemExit(f"{connection.sender}: no platform event for {connection.signal}")
+        event = form.control(connection.sender).kind.events[connection.signal]
         lines.append(f"    {connection.sender}.{event}([this] {{ {connection.slot}(); }});")
     lines += ["}", ""]
     return "\n".join(lines)

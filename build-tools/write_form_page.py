@@ -27,7 +27,6 @@ from fontTools.ttLib import TTFont
 from form_description import read_form
 
 
-
 def pixels(font):
     """The size a desktop draws a face of the form at, on the designed screen of 96 pixels per
     inch: its points as pixels, rounded to whole ones, as Qt does. A page's CSS pixel is that
@@ -67,12 +66,6 @@ FACE = ("@font-face{font-family:%(family)s;src:url(%(file)s) format(\"woff2\");"
         "font-weight:%(weight)s;font-display:block}\n")
 PRELOAD = '<link rel="preload" href="%s" as="font" type="font/woff2" crossorigin>\n'
 STYLESHEET = '<link rel="stylesheet" href="%s">'
-
-# The element of each kind of control: the browser's own.
-ELEMENTS = {"QLabel": "div", "QLineEdit": "input", "QPushButton": "button", "QProgressBar": "progress"}
-
-# The controls that take the focus; labels and the bar never do.
-FOCUSABLE = ("QLineEdit", "QPushButton")
 
 
 def quoted(family):
@@ -131,7 +124,7 @@ def control_rule(control, index, form, faces):
              f"z-index:{index}", f"--height:{g.height}px"]
     if control.font:
         parts.append(font_rule(control.font, faces))
-    if control.kind == "QLabel":
+    if control.kind.element == "div":
         offset = faces.label_offset(control.font or form.font)
         if offset:
             parts.append(f"padding-top:{offset}px")
@@ -147,37 +140,32 @@ def document_order(form):
     """The controls in the form's order, but the tab stops among them in the form's tab order:
     the browser moves the focus in the document's order, and the form's stacking is kept by
     z-index."""
-    stops = [form.control(name) for name in form.tab_order]
-    unlisted = [c.name for c in form.controls
-                if c.kind in FOCUSABLE and c.tab_stop and c.name not in form.tab_order]
-    if unlisted:
-        raise SystemExit(f"controls with a tab stop but no place in the tab order: {', '.join(unlisted)}")
-    queue = iter(stops)
+    queue = iter(form.control(name) for name in form.tab_order)
     return [next(queue) if c.name in form.tab_order else c for c in form.controls]
 
 
 def element(control):
-    tag = ELEMENTS[control.kind]
-    held = control.kind != "QLabel"
-    focusable = control.kind in FOCUSABLE
+    """The control as the browser's own element (its kind's), with what its properties give it."""
+    tag = control.kind.element
+    held = control.kind.handlers_class is not None
     pairs = [("id", control.name)]
-    if control.kind == "QLineEdit":
+    if tag == "input":
         pairs += [("type", "text"), ("readonly", control.read_only), ("value", control.text or None)]
         if control.prefers_numbers:
             # A number pad on touch screens; any text can still be typed.
             pairs += [("inputmode", "numeric")]
         if not control.read_only:
             pairs += [("autocomplete", "off"), ("spellcheck", "false")]
-    elif control.kind == "QPushButton":
+    elif tag == "button":
         pairs += [("type", "button")]
-    elif control.kind == "QProgressBar":
+    elif tag == "progress":
         pairs += [("max", control.maximum - control.minimum), ("value", control.value - control.minimum)]
     elif control.word_wrap:
         pairs += [("class", "wrap")]
-    if focusable:
+    if control.kind.focusable:
         pairs += [("tabindex", "0" if control.tab_stop else "-1")]
     if control.accessible_name:
-        if control.kind == "QLabel":
+        if tag == "div":
             # A label's text read as what it means: "=" as "ist gleich".
             pairs += [("role", "img")]
         pairs += [("aria-label", control.accessible_name)]

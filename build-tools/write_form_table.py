@@ -3,8 +3,9 @@
 # SPDX-License-Identifier: MIT
 """Writes a form description as the table Windows' own controls are built from: a header that
 declares the form's Ui class, as uic does for Qt, whose setupUi builds each control at its place
-and size in the designed pixels, with its texts, face, accessible name and description, read-only
-state and tab stop (platform/win32/form_table.h).
+and size in the designed pixels, with its texts, face, accessible name and description, and the
+styles its properties give its window, such as a read-only field's or a tab stop's
+(platform/win32/form_table.h).
 
 Windows moves the focus with the tab key through the controls in the order they stack in, the
 first on top. So the table lists the tab stops first, in the form's tab order, and then the other
@@ -18,9 +19,7 @@ Usage: write_form_table.py FORM.ui HEADER
 import argparse
 import os
 
-from form_description import FOCUSABLE, read_form
-
-KINDS = {"QLabel": "Label", "QLineEdit": "Edit", "QPushButton": "Button", "QProgressBar": "ProgressBar"}
+from form_description import read_form
 
 
 def c_string(text):
@@ -62,17 +61,27 @@ def font_table(form):
     return fonts
 
 
+def property_styles(control):
+    """The styles the control's properties give its window, beyond those of its kind."""
+    styles = []
+    if control.kind.focusable and control.tab_stop:
+        styles.append("WS_TABSTOP")
+    if control.read_only:
+        styles.append("ES_READONLY")
+    if "wordWrap" in control.kind.properties:
+        styles.append("SS_LEFT" if control.word_wrap else "SS_LEFTNOWORDWRAP")
+    return " | ".join(styles) or "0"
+
+
 def control_row(control, fonts):
     g = control.geometry
     fields = [
         f".Name = {c_string(control.name)}",
-        f".Kind = TControlKind::{KINDS[control.kind]}",
+        f".Kind = TControlKind::{control.kind.windows.kind}",
         f".Left = {g.x}", f".Top = {g.y}", f".Width = {g.width}", f".Height = {g.height}",
         f".Text = {c_string(control.text)}",
         f".Font = {fonts.index(control.font) if control.font else 0}",
-        f".ReadOnly = {str(control.read_only).lower()}",
-        f".TabStop = {str(control.tab_stop and control.kind in FOCUSABLE).lower()}",
-        f".WordWrap = {str(control.word_wrap).lower()}",
+        f".Style = {property_styles(control)}",
         f".AccessibleName = {c_string(control.accessible_name)}",
         f".AccessibleDescription = {c_string(control.accessible_description)}",
         f".Minimum = {control.minimum}", f".Maximum = {control.maximum}", f".Value = {control.value}",

@@ -28,21 +28,6 @@ HRESULT Text(const std::wstring& text, BSTR* out)
     return *out ? S_OK : E_OUTOFMEMORY;
 }
 
-LONG Role(TControlKind kind)
-{
-    switch (kind) {
-    case TControlKind::Label:
-        return ROLE_SYSTEM_STATICTEXT;
-    case TControlKind::Edit:
-        return ROLE_SYSTEM_TEXT;
-    case TControlKind::Button:
-        return ROLE_SYSTEM_PUSHBUTTON;
-    case TControlKind::ProgressBar:
-        return ROLE_SYSTEM_PROGRESSBAR;
-    }
-    return ROLE_SYSTEM_CLIENT;
-}
-
 // A control's accessible object over Windows' standard one, which answers all the rest. It reads
 // the control afresh at every question, and answers none once the control is gone.
 class TAccessibleControl final : public IAccessible, public IOleWindow {
@@ -120,7 +105,7 @@ public:
         if (!IsSelf(child) || !role)
             return Standard->get_accRole(child, role);
         role->vt = VT_I4;
-        role->lVal = Role(control->Description->Kind);
+        role->lVal = ClassOf(control->Description->Kind).Role;
         return S_OK;
     }
     HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR* action) override

@@ -2,19 +2,20 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "control_kinds.h"
+
 #include <span>
 
 // A form's description as Windows' own controls are built from it (build-tools/write_form_table.py
-// writes it from the form). Places and sizes are in the pixels of the designed screen, 96 to the
-// inch; texts are UTF-8.
+// writes it from the form, build-tools/write_control_kinds.py the kinds of control from their
+// table). Places and sizes are in the pixels of the designed screen, 96 to the inch; texts are
+// UTF-8.
 
 struct TFontDescription {
     const char* Family;
     int PointSize;
     bool Bold;
 };
-
-enum class TControlKind { Label, Edit, Button, ProgressBar };
 
 struct TControlDescription {
     const char* Name;
@@ -25,9 +26,7 @@ struct TControlDescription {
     int Height;
     const char* Text;
     int Font; // in the form's fonts; the first is the form's own
-    bool ReadOnly;
-    bool TabStop;
-    bool WordWrap;
+    DWORD Style; // what its properties add to its kind's: a tab stop, a read-only field, ...
     const char* AccessibleName; // empty: the control's own, a button's caption or a label's text
     const char* AccessibleDescription;
     int Minimum;

@@ -21,9 +21,9 @@ constexpr UINT DesignDpi = 96;
 
 // The live region: a screen reader reads its name, the news, whenever it changes. It draws nothing.
 constexpr TControlDescription LiveRegion{.Name = "", .Kind = TControlKind::Label, .Left = 0, .Top = 0, .Width = 1,
-                                         .Height = 1, .Text = "", .Font = 0, .ReadOnly = true, .TabStop = false,
-                                         .WordWrap = false, .AccessibleName = "", .AccessibleDescription = "",
-                                         .Minimum = 0, .Maximum = 0, .Value = 0};
+                                         .Height = 1, .Text = "", .Font = 0, .Style = SS_OWNERDRAW,
+                                         .AccessibleName = "", .AccessibleDescription = "", .Minimum = 0,
+                                         .Maximum = 0, .Value = 0};
 
 TFormWindow* MainWindow = nullptr;
 
@@ -118,31 +118,10 @@ void TFormWindow::SetUp(const TFormDescription& description)
 
 void TFormWindow::Create(const TControlDescription& description, int id, UINT dpi)
 {
-    const wchar_t* windowClass = L"STATIC";
-    DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | (description.TabStop ? WS_TABSTOP : 0);
-    DWORD extendedStyle = 0;
-    switch (description.Kind) {
-    case TControlKind::Label:
-        style |= SS_NOPREFIX | (description.WordWrap ? SS_LEFT : SS_LEFTNOWORDWRAP);
-        if (&description == &LiveRegion)
-            style |= SS_OWNERDRAW;
-        break;
-    case TControlKind::Edit:
-        windowClass = L"EDIT";
-        style |= ES_AUTOHSCROLL | (description.ReadOnly ? ES_READONLY : 0);
-        extendedStyle = WS_EX_CLIENTEDGE;
-        break;
-    case TControlKind::Button:
-        windowClass = L"BUTTON";
-        style |= BS_PUSHBUTTON;
-        break;
-    case TControlKind::ProgressBar:
-        windowClass = PROGRESS_CLASSW;
-        style |= PBS_SMOOTH;
-        break;
-    }
+    const TControlClass& kind = ClassOf(description.Kind);
     const RECT place = Place(description, dpi);
-    const HWND handle = CreateWindowExW(extendedStyle, windowClass, Utf16(description.Text).c_str(), style,
+    const HWND handle = CreateWindowExW(kind.ExtendedStyle, kind.WindowClass, Utf16(description.Text).c_str(),
+                                        WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | kind.Style | description.Style,
                                         place.left, place.top, place.right - place.left, place.bottom - place.top,
                                         Window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                                         GetModuleHandleW(nullptr), nullptr);

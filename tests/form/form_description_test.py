@@ -82,6 +82,12 @@ class FormDescriptionTest(unittest.TestCase):
             "a focus policy no platform has":
                 with_edit('<property name="focusPolicy"><enum>Qt::TabFocus</enum></property>'),
             "a connection from no control": with_edit(connection_sender="Button9"),
+            "a signal no platform offers an event for":
+                with_edit().replace("<signal>clicked()</signal>", "<signal>pressed()</signal>"),
+            "a bar's text, which only Qt draws":
+                with_edit().replace('class="QLineEdit"', 'class="QProgressBar"').replace(
+                    "</widget>\n  <widget class=\"QLabel\"",
+                    '<property name="textVisible"><bool>true</bool></property></widget>\n  <widget class="QLabel"', 1),
             "a tab stop of no control": with_edit(tab_stop="Edit9"),
             "a control with a tab stop outside the tab order": with_edit(tab_stop="Button1"),
             "a kind of control no platform has":

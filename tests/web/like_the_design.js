@@ -25,7 +25,7 @@ sys.path.insert(0, sys.argv[1])
 from form_description import read_form
 form = read_form(sys.argv[2])
 print(json.dumps({"width": form.width, "height": form.height, "elements": [
-    {"name": c.name, "kind": c.kind, "x": c.geometry.x, "y": c.geometry.y,
+    {"name": c.name, "kind": c.kind.form_class, "x": c.geometry.x, "y": c.geometry.y,
      "width": c.geometry.width, "height": c.geometry.height} for c in form.controls]}))`;
   const read = spawnSync('/usr/bin/python3', ['-B', '-c', script, path.join(source, 'build-tools'), path.join(source, 'window/tform1.ui')],
     { encoding: 'utf8' });
