@@ -6,8 +6,8 @@
 
 #include <memory>
 
-// The application object: it connects to the platform, owns the program's forms and runs the
-// event loop. The first form created becomes the main window.
+// The application object: it connects to the platform, owns the program's form, its main window,
+// and runs the event loop.
 class TApplication {
 public:
     // Connects to the windowing system. On Linux Qt takes the options it knows from the command
@@ -20,11 +20,11 @@ public:
     {
         auto created = std::make_unique<TFormClass>();
         form = created.get();
-        AddForm(std::move(created));
+        SetMainForm(std::move(created));
     }
 
     // Shows the main window and delivers events until it closes or Terminate is called, then
-    // releases the forms. In a browser it returns at once, and the page's events are delivered
+    // releases the form. In a browser it returns at once, and the page's events are delivered
     // from then on.
     int Run();
 
@@ -32,9 +32,9 @@ public:
     void Terminate();
 
 private:
-    void AddForm(std::unique_ptr<TForm> form);
+    void SetMainForm(std::unique_ptr<TForm> form);
 
-    struct TRunning; // the platform's connection and the forms
+    struct TRunning; // the platform's connection and the form
     TRunning* Running = nullptr;
 };
 

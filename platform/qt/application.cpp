@@ -6,14 +6,12 @@
 
 #include <QApplication>
 
-#include <vector>
-
 TApplication Application;
 
 struct TApplication::TRunning {
     TRunning(int& argc, char** argv) : Connection(argc, argv) {}
     QApplication Connection;
-    std::vector<std::unique_ptr<TForm>> Forms; // the first is the main window
+    std::unique_ptr<TForm> MainForm;
 };
 
 // Running is deliberately no smart pointer: when Qt ends the process from inside the event loop
@@ -28,16 +26,16 @@ void TApplication::Initialize(int& argc, char** argv)
     SetUpDesignLook();
 }
 
-void TApplication::AddForm(std::unique_ptr<TForm> form)
+void TApplication::SetMainForm(std::unique_ptr<TForm> form)
 {
-    Running->Forms.push_back(std::move(form));
+    Running->MainForm = std::move(form);
 }
 
 int TApplication::Run()
 {
     // An ordinary window at its own place and size.
-    if (!Running->Forms.empty())
-        Running->Forms.front()->showNormal();
+    if (Running->MainForm)
+        Running->MainForm->showNormal();
     const int exitCode = QApplication::exec();
     delete Running;
     Running = nullptr;

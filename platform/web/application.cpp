@@ -4,8 +4,6 @@
 
 #include <emscripten/emscripten.h>
 
-#include <vector>
-
 // In a browser the program is a page, and its event loop is the browser's: Run hands control
 // back to the browser, which delivers the clicks from then on. The page is told when the form
 // takes input (the event "programready" on its window) and when "Beenden" ends the drill
@@ -14,7 +12,7 @@
 TApplication Application;
 
 struct TApplication::TRunning {
-    std::vector<std::unique_ptr<TForm>> Forms; // the first is the main window
+    std::unique_ptr<TForm> MainForm;
 };
 
 namespace {
@@ -35,17 +33,17 @@ void TApplication::Initialize(int&, char**)
     Running = new TRunning;
 }
 
-void TApplication::AddForm(std::unique_ptr<TForm> form)
+void TApplication::SetMainForm(std::unique_ptr<TForm> form)
 {
-    Running->Forms.push_back(std::move(form));
+    Running->MainForm = std::move(form);
 }
 
 int TApplication::Run()
 {
     // The forms stay for as long as the page shows them: the program's runtime goes on once the
     // entry has returned.
-    if (!Running->Forms.empty())
-        OpenForm(Running->Forms.front()->Name());
+    if (Running->MainForm)
+        OpenForm(Running->MainForm->Name());
     return 0;
 }
 

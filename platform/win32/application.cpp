@@ -6,12 +6,10 @@
 
 #include <commctrl.h>
 
-#include <vector>
-
 TApplication Application;
 
 struct TApplication::TRunning {
-    std::vector<std::unique_ptr<TForm>> Forms; // the first is the main window
+    std::unique_ptr<TForm> MainForm;
 };
 
 // Windows takes its arguments from its own command line; the program has no options of its own.
@@ -22,17 +20,17 @@ void TApplication::Initialize(int&, char**)
     InitCommonControlsEx(&controls);
 }
 
-void TApplication::AddForm(std::unique_ptr<TForm> form)
+void TApplication::SetMainForm(std::unique_ptr<TForm> form)
 {
-    Running->Forms.push_back(std::move(form));
+    Running->MainForm = std::move(form);
 }
 
 // The main window's keyboard is a dialog's: each message goes through it first.
 int TApplication::Run()
 {
     HWND main = nullptr;
-    if (!Running->Forms.empty()) {
-        TFormWindow& window = Running->Forms.front()->Window();
+    if (Running->MainForm) {
+        TFormWindow& window = Running->MainForm->Window();
         window.Show();
         main = window.Handle();
     }
