@@ -2,9 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Web browsers, with Debian's Emscripten.
 include(/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake)
-# Emscripten's system information, which stands in for CMake's, leaves CMake's LINUX (which tells
-# the build host) standing; the target is no Linux.
-unset(LINUX)
+# The window is the page's own elements (platform/web).
+set(BRUCHTRAINER_PLATFORM web)
 
 # A page's program is what a first visit waits for: release builds are compiled and linked for
 # size (CMake's own -O3 would come after an -Oz given as its initial flags, so these are its

@@ -4,6 +4,8 @@
 # (std::thread and std::mutex need it).
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR AMD64)
+# The window is Windows' own controls (platform/win32).
+set(BRUCHTRAINER_PLATFORM win32)
 
 set(triple x86_64-w64-mingw32)
 set(CMAKE_C_COMPILER ${triple}-gcc-posix)

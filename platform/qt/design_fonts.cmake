@@ -12,22 +12,9 @@ set(latin_letters "U+0020-007E")
 # The renamed bars' face, by the name the program asks for it.
 target_compile_definitions(platform_controls PRIVATE OWN_FRACTION_BAR_FACE="${FRACTION_BARS_FACE}")
 
-set(subset ${BUILD_TOOLS}/subset_font.py)
-set(out ${CMAKE_CURRENT_BINARY_DIR})
-add_custom_command(OUTPUT ${out}/Tahoma.ttf
-  COMMAND ${BUILD_PYTHON} -B ${subset} ${TAHOMA_TTF} ${out}/Tahoma.ttf ${TEXT_CHARACTERS}
-  DEPENDS ${subset} ${TAHOMA_TTF}
-  COMMENT "Cutting Tahoma down to the window's characters"
-  VERBATIM)
-add_custom_command(OUTPUT ${out}/FractionBars.ttf
-  COMMAND ${BUILD_PYTHON} -B ${subset} ${DEJAVU_SANS_BOLD_TTF} ${out}/FractionBars.ttf
-          ${latin_letters} ${FRACTION_BARS_FACE}
-  DEPENDS ${subset} ${DEJAVU_SANS_BOLD_TTF}
-  COMMENT "Cutting the fraction bars' face down to Basic Latin"
-  VERBATIM)
-
+cut_design_faces(faces ttf ${latin_letters})
 qt_add_resources(platform_controls design_fonts
   PREFIX /fonts
-  BASE ${out}
-  FILES ${out}/Tahoma.ttf ${out}/FractionBars.ttf
+  BASE ${CMAKE_CURRENT_BINARY_DIR}
+  FILES ${faces}
 )
