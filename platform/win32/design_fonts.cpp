@@ -8,6 +8,7 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -76,9 +77,8 @@ TDesignFonts::~TDesignFonts()
     Release();
 }
 
-void TDesignFonts::Make(std::span<const TFontDescription> fonts, UINT dpi)
+TDesignFonts::TDesignFonts(std::span<const TFontDescription> fonts, UINT dpi)
 {
-    Release();
     for (const TFontDescription& font : fonts) {
         LOGFONTW face{};
         // Its height in the designed pixels, scaled as the places are.
@@ -89,6 +89,14 @@ void TDesignFonts::Make(std::span<const TFontDescription> fonts, UINT dpi)
         FamilyToUse(font.Family).copy(face.lfFaceName, LF_FACESIZE - 1);
         Fonts.push_back(CreateFontIndirectW(&face));
     }
+}
+
+TDesignFonts& TDesignFonts::operator=(TDesignFonts&& other) noexcept
+{
+    Release();
+    Fonts = std::move(other.Fonts);
+    other.Fonts.clear();
+    return *this;
 }
 
 void TDesignFonts::Release()

@@ -16,12 +16,13 @@
 class TDesignFonts {
 public:
     TDesignFonts() = default;
+    // The faces for DPI dots to the inch.
+    TDesignFonts(std::span<const TFontDescription> fonts, UINT dpi);
     TDesignFonts(const TDesignFonts&) = delete;
-    TDesignFonts& operator=(const TDesignFonts&) = delete;
+    // Takes the other's faces and deletes its own: a control must hold none of them by then.
+    TDesignFonts& operator=(TDesignFonts&& other) noexcept;
     ~TDesignFonts();
 
-    // Makes the faces anew for DPI dots to the inch.
-    void Make(std::span<const TFontDescription> fonts, UINT dpi);
     HFONT operator[](int index) const { return Fonts.at(static_cast<std::size_t>(index)); }
 
 private:

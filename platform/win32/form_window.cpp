@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -103,7 +104,7 @@ void TFormWindow::SetUp(const TFormDescription& description)
     // Each control is made at its place in its face, for the window's resolution. Addresses into
     // Controls are handed to Windows with each control: it never grows after this.
     const UINT dpi = GetDpiForWindow(Window);
-    Fonts.Make(Design.Fonts, dpi);
+    Fonts = TDesignFonts(Design.Fonts, dpi);
     Controls.reserve(description.Controls.size() + 1);
     int id = FirstControlId;
     for (const TControlDescription& control : description.Controls)
@@ -142,16 +143,19 @@ void TFormWindow::Create(const TControlDescription& description, int id, UINT dp
 }
 
 // A window moved to a screen of another resolution: its controls at their places and in their
-// faces for it.
+// faces for it, drawn anew. A control draws in the face it was handed until it is handed another,
+// so the old faces go only once every control holds its new one.
 void TFormWindow::LayOut(UINT dpi)
 {
-    Fonts.Make(Design.Fonts, dpi);
+    TDesignFonts fonts(Design.Fonts, dpi);
     for (const TControlWindow& control : Controls) {
         const RECT place = Place(*control.Description, dpi);
+        SendMessageW(control.Handle, WM_SETFONT, reinterpret_cast<WPARAM>(fonts[control.Description->Font]), FALSE);
         SetWindowPos(control.Handle, nullptr, place.left, place.top, place.right - place.left,
                      place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
-        SendMessageW(control.Handle, WM_SETFONT, reinterpret_cast<WPARAM>(Fonts[control.Description->Font]), TRUE);
     }
+    Fonts = std::move(fonts);
+    RedrawWindow(Window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void TFormWindow::Show()

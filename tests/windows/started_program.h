@@ -16,6 +16,7 @@ public:
     ~TStartedProgram();
 
     DWORD Id() const { return Process.dwProcessId; }
+    HANDLE Handle() const { return Process.hProcess; }
     // Its main window, once shown: the visible window of the process whose title begins with
     // "Übungsprogramm"; null if none shows within the deadline.
     HWND MainWindow() const;
