@@ -244,17 +244,17 @@ TEST_F(LearnerTest, AnswersAnyTextWithTheBox)
             Paste(entry.Text);
         else
             Type(entry.Text);
-        // A paste arrives whole, as far as the field takes it; typing a key at a time.
-        std::wstring shown;
-        WaitUntil([&] {
-            shown = field.Value();
-            return entry.Pasted ? !shown.empty() : shown == entry.Text;
-        });
+        // The field takes the text as far as its limit goes; a paste arrives whole, typing a key
+        // at a time.
+        const auto limit = static_cast<std::size_t>(SendMessageW(field.Window(), EM_GETLIMITTEXT, 0, 0));
+        const std::wstring entered = entry.Text.substr(0, limit);
+        ASSERT_TRUE(WaitUntil([&] { return field.Value() == entered; }))
+            << "the field shows " << field.Value().size() << " characters, not the " << entered.size() << " entered";
         Click(Button(L"Prüfen").Location());
         EXPECT_EQ(MessageBoxText(), L"Bitte nur Zahlen eingeben!");
         Press(VK_RETURN);
         ASSERT_TRUE(MessageBoxClosed());
-        EXPECT_EQ(field.Value(), shown);
+        EXPECT_EQ(field.Value(), entered) << "the text stays as entered";
         EXPECT_FALSE(Button(L"Prüfen").Has(STATE_SYSTEM_UNAVAILABLE));
     }
 }
