@@ -8,9 +8,14 @@ the form that a platform would silently drop is noticed at build time.
 """
 
 from dataclasses import dataclass, field
+import math
 import xml.etree.ElementTree as ElementTree
 
 from control_kinds import COMMON_PROPERTIES, KINDS, ControlKind
+
+# The screen the form is designed on, in pixels per inch: its places and sizes are in this screen's
+# pixels.
+DESIGNED_DPI = 96
 
 
 @dataclass(frozen=True)
@@ -26,6 +31,12 @@ class Font:
     family: str
     point_size: int
     bold: bool = False
+
+    @property
+    def pixel_size(self):
+        """The size a desktop draws the face at on the designed screen: its points as pixels,
+        rounded to whole ones, as Qt does."""
+        return math.floor(self.point_size * DESIGNED_DPI / 72 + 0.5)
 
 
 @dataclass

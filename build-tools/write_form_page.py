@@ -27,12 +27,6 @@ from fontTools.ttLib import TTFont
 from form_description import read_form
 
 
-def pixels(font):
-    """The size a desktop draws a face of the form at, on the designed screen of 96 pixels per
-    inch: its points as pixels, rounded to whole ones, as Qt does. A page's CSS pixel is that
-    screen's pixel."""
-    return math.floor(font.point_size * 96 / 72 + 0.5)
-
 # The look of the design's desktop style: the form's face colour, the frames of fields, buttons
 # and the bar, a field's inner shadow, a button's shading, the highlight of the bar and of focus.
 # The program's message box, a dialog, has the form's face, frame and buttons.
@@ -90,7 +84,7 @@ class Faces:
         if font.family not in self.ascents:
             face = TTFont(self.served[font.family][0])
             self.ascents[font.family] = face["hhea"].ascent / face["head"].unitsPerEm
-        ascent = self.ascents[font.family] * pixels(font)
+        ascent = self.ascents[font.family] * font.pixel_size
         return math.ceil(ascent) - math.floor(ascent + 0.5)
 
     def family(self, font):
@@ -114,8 +108,9 @@ class Faces:
 
 
 def font_rule(font, faces):
+    # A page's CSS pixel is the designed screen's pixel.
     weight = "bold " if font.bold else ""
-    return f"font:{weight}{pixels(font)}px {faces.family(font)}"
+    return f"font:{weight}{font.pixel_size}px {faces.family(font)}"
 
 
 def control_rule(control, index, form, faces):
@@ -187,7 +182,7 @@ def write(form, template, style_template, style_name, faces, defines, inert):
     fonts = [form.font] + [c.font for c in form.controls if c.font]
     face_rules, preloads = faces.declarations(fonts)
     style = face_rules + STYLE % {"width": form.width, "height": form.height,
-                                  "size": f"{pixels(form.font)}px",
+                                  "size": f"{form.font.pixel_size}px",
                                   "family": faces.family(form.font)}
     style += "".join(control_rule(c, i + 1, form, faces) for i, c in enumerate(form.controls))
     head = preloads + STYLESHEET % html.escape(style_name)

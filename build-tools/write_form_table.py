@@ -19,7 +19,7 @@ Usage: write_form_table.py FORM.ui HEADER
 import argparse
 import os
 
-from form_description import read_form
+from form_description import DESIGNED_DPI, read_form
 
 
 def c_string(text):
@@ -102,7 +102,7 @@ def header(form, source_name):
         f"namespace {table} {{",
         "",
         "inline constexpr TFontDescription Fonts[] = {",
-        *(f"    {{{c_string(f.family)}, {f.point_size}, {str(f.bold).lower()}}}," for f in fonts),
+        *(f"    {{{c_string(f.family)}, {f.pixel_size}, {str(f.bold).lower()}}}," for f in fonts),
         "};",
         "",
         "inline constexpr TControlDescription Controls[] = {",
@@ -118,7 +118,7 @@ def header(form, source_name):
         "public:",
         "    void setupUi(TForm* form)",
         "    {",
-        f"        form->SetUpControls({{{c_string(form.title)}, {form.width}, {form.height}, "
+        f"        form->SetUpControls({{{c_string(form.title)}, {DESIGNED_DPI}, {form.width}, {form.height}, "
         f"{table}::Fonts, {table}::Controls}});",
         "    }",
         "};",

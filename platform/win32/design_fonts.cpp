@@ -77,12 +77,12 @@ TDesignFonts::~TDesignFonts()
     Release();
 }
 
-TDesignFonts::TDesignFonts(std::span<const TFontDescription> fonts, UINT dpi)
+TDesignFonts::TDesignFonts(const TFormDescription& form, UINT dpi)
 {
-    for (const TFontDescription& font : fonts) {
+    for (const TFontDescription& font : form.Fonts) {
         LOGFONTW face{};
         // Its height in the designed pixels, scaled as the places are.
-        face.lfHeight = -MulDiv(MulDiv(font.PointSize, 96, 72), static_cast<int>(dpi), 96);
+        face.lfHeight = -MulDiv(font.PixelSize, static_cast<int>(dpi), static_cast<int>(form.Dpi));
         face.lfWeight = font.Bold ? FW_BOLD : FW_NORMAL;
         face.lfCharSet = DEFAULT_CHARSET;
         face.lfQuality = DEFAULT_QUALITY;

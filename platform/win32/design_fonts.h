@@ -9,15 +9,14 @@
 #include <span>
 #include <vector>
 
-// A form's faces at one resolution: a face of so many points is as many pixels high as on the
-// designed screen (96 to the inch, in whole pixels), scaled as the form's places are, so that each
-// text keeps to its control. Where the system lacks a designed face (Tahoma, Arial Black), the
+// A form's faces at one resolution: each as many pixels high as on the designed screen, scaled as
+// the form's places are, so that each text keeps to its control. Where the system lacks a designed face (Tahoma, Arial Black), the
 // program's own stands in, carried in its resources.
 class TDesignFonts {
 public:
     TDesignFonts() = default;
     // The faces for DPI dots to the inch.
-    TDesignFonts(std::span<const TFontDescription> fonts, UINT dpi);
+    TDesignFonts(const TFormDescription& form, UINT dpi);
     TDesignFonts(const TDesignFonts&) = delete;
     // Takes the other's faces and deletes its own: a control must hold none of them by then.
     TDesignFonts& operator=(TDesignFonts&& other) noexcept;

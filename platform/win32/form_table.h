@@ -8,12 +8,11 @@
 
 // A form's description as Windows' own controls are built from it (build-tools/write_form_table.py
 // writes it from the form, build-tools/write_control_kinds.py the kinds of control from their
-// table). Places and sizes are in the pixels of the designed screen, 96 to the inch; texts are
-// UTF-8.
+// table). Places, sizes and faces are in the pixels of the designed screen; texts are UTF-8.
 
 struct TFontDescription {
     const char* Family;
-    int PointSize;
+    int PixelSize; // its height
     bool Bold;
 };
 
@@ -36,6 +35,7 @@ struct TControlDescription {
 
 struct TFormDescription {
     const char* Title;
+    unsigned Dpi; // of the designed screen
     int Width; // of the client area
     int Height;
     std::span<const TFontDescription> Fonts;

@@ -18,7 +18,6 @@ constexpr auto ClassName = L"Bruchtrainer.Form";
 // Control ids of the form's own, clear of the ids a dialog's keyboard sends for Enter and Escape
 // (IDOK, IDCANCEL), which no control of the form stands for.
 constexpr int FirstControlId = 100;
-constexpr UINT DesignDpi = 96;
 
 // The live region: a screen reader reads its name, the news, whenever it changes. It draws nothing.
 constexpr TControlDescription LiveRegion{.Name = "", .Kind = TControlKind::Label, .Left = 0, .Top = 0, .Width = 1,
@@ -48,15 +47,16 @@ void RegisterFormClass(WNDPROC procedure)
         std::abort();
 }
 
-int Scaled(int designed, UINT dpi)
+// A length of the designed screen's pixels on a screen of DPI dots to the inch.
+int Scaled(int designed, const TFormDescription& design, UINT dpi)
 {
-    return MulDiv(designed, static_cast<int>(dpi), static_cast<int>(DesignDpi));
+    return MulDiv(designed, static_cast<int>(dpi), static_cast<int>(design.Dpi));
 }
 
-RECT Place(const TControlDescription& control, UINT dpi)
+RECT Place(const TControlDescription& control, const TFormDescription& design, UINT dpi)
 {
-    const int left = Scaled(control.Left, dpi), top = Scaled(control.Top, dpi);
-    return {left, top, left + Scaled(control.Width, dpi), top + Scaled(control.Height, dpi)};
+    const int left = Scaled(control.Left, design, dpi), top = Scaled(control.Top, design, dpi);
+    return {left, top, left + Scaled(control.Width, design, dpi), top + Scaled(control.Height, design, dpi)};
 }
 
 TColor FromColorRef(COLORREF colour)
@@ -104,13 +104,13 @@ void TFormWindow::SetUp(const TFormDescription& description)
     // Each control is made at its place in its face, for the window's resolution. Addresses into
     // Controls are handed to Windows with each control: it never grows after this.
     const UINT dpi = GetDpiForWindow(Window);
-    Fonts = TDesignFonts(Design.Fonts, dpi);
+    Fonts = TDesignFonts(Design, dpi);
     Controls.reserve(description.Controls.size() + 1);
     int id = FirstControlId;
     for (const TControlDescription& control : description.Controls)
         Create(control, id++, dpi);
     Create(LiveRegion, id, dpi);
-    RECT frame{0, 0, Scaled(Design.Width, dpi), Scaled(Design.Height, dpi)};
+    RECT frame{0, 0, Scaled(Design.Width, Design, dpi), Scaled(Design.Height, Design, dpi)};
     AdjustWindowRectExForDpi(&frame, static_cast<DWORD>(GetWindowLongPtrW(Window, GWL_STYLE)), FALSE,
                              static_cast<DWORD>(GetWindowLongPtrW(Window, GWL_EXSTYLE)), dpi);
     SetWindowPos(Window, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
@@ -120,7 +120,7 @@ void TFormWindow::SetUp(const TFormDescription& description)
 void TFormWindow::Create(const TControlDescription& description, int id, UINT dpi)
 {
     const TControlClass& kind = ClassOf(description.Kind);
-    const RECT place = Place(description, dpi);
+    const RECT place = Place(description, Design, dpi);
     const HWND handle = CreateWindowExW(kind.ExtendedStyle, kind.WindowClass, Utf16(description.Text).c_str(),
                                         WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | kind.Style | description.Style,
                                         place.left, place.top, place.right - place.left, place.bottom - place.top,
@@ -147,9 +147,9 @@ void TFormWindow::Create(const TControlDescription& description, int id, UINT dp
 // so the old faces go only once every control holds its new one.
 void TFormWindow::LayOut(UINT dpi)
 {
-    TDesignFonts fonts(Design.Fonts, dpi);
+    TDesignFonts fonts(Design, dpi);
     for (const TControlWindow& control : Controls) {
-        const RECT place = Place(*control.Description, dpi);
+        const RECT place = Place(*control.Description, Design, dpi);
         SendMessageW(control.Handle, WM_SETFONT, reinterpret_cast<WPARAM>(fonts[control.Description->Font]), FALSE);
         SetWindowPos(control.Handle, nullptr, place.left, place.top, place.right - place.left,
                      place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
