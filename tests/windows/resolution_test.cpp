@@ -14,7 +14,7 @@
 // The window moved to a screen of another resolution (a classroom's projector), as Windows tells
 // it from outside its process: drawn as designed at the new resolution and back at the old one,
 // pixel for pixel like the pictures of the design (tests/windows/data/, as the look test has
-// them), with no GDI object left behind.
+// them), with no GDI object left behind, and no control holding a face that is gone meanwhile.
 namespace {
 
 // The program's GDI objects, as the table of them in its process holds them, each entry as
@@ -159,6 +159,49 @@ std::string Difference(const TPicture& drawn, const TPicture& design)
     return std::to_string(differing) + " pixels differ";
 }
 
+// A watch on the faces the program's windows hold, in the program's process (font_watch.cpp), from
+// when it is made to when it goes.
+class TFaceWatch {
+public:
+    explicit TFaceWatch(HWND window)
+        : Watching(CreateEventW(nullptr, TRUE, FALSE, L"Bruchtrainer.Watching")),
+          DeletedFaceHeld(CreateEventW(nullptr, TRUE, FALSE, L"Bruchtrainer.DeletedFaceHeld"))
+    {
+        // Beside this program.
+        wchar_t path[MAX_PATH] = L"";
+        const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
+        std::wstring library(path, length);
+        library.replace(library.find_last_of(L'\\') + 1, std::wstring::npos, L"font_watch.dll");
+        Module = LoadLibraryW(library.c_str());
+        const auto watch = Module ? reinterpret_cast<HOOKPROC>(reinterpret_cast<void*>(GetProcAddress(Module, "WatchFaces"))) : nullptr;
+        Hook = watch ? SetWindowsHookExW(WH_CALLWNDPROC, watch, Module, GetWindowThreadProcessId(window, nullptr))
+                     : nullptr;
+    }
+    TFaceWatch(const TFaceWatch&) = delete;
+    TFaceWatch& operator=(const TFaceWatch&) = delete;
+    ~TFaceWatch()
+    {
+        if (Hook)
+            UnhookWindowsHookEx(Hook);
+        if (Module)
+            FreeLibrary(Module);
+        CloseHandle(DeletedFaceHeld);
+        CloseHandle(Watching);
+    }
+
+    bool Set() const { return Hook != nullptr; }
+    // Whether the watch has run in the program, within the deadline.
+    bool Runs() const { return WaitForSingleObject(Watching, DeadlineMilliseconds) == WAIT_OBJECT_0; }
+    // Whether a window of the program was seen holding a face that had been deleted.
+    bool SawDeletedFace() const { return WaitForSingleObject(DeletedFaceHeld, 0) == WAIT_OBJECT_0; }
+
+private:
+    HANDLE Watching;
+    HANDLE DeletedFaceHeld;
+    HMODULE Module = nullptr;
+    HHOOK Hook = nullptr;
+};
+
 class ResolutionTest : public DrillTest {};
 
 TEST_F(ResolutionTest, DrawsTheDesignOnAScreenOfAnotherResolution)
@@ -170,6 +213,8 @@ TEST_F(ResolutionTest, DrawsTheDesignOnAScreenOfAnotherResolution)
     const int objects = GdiObjects(Program->Handle());
     ASSERT_GT(objects, 0) << "the program's GDI objects were counted";
 
+    const TFaceWatch watch(Window);
+    ASSERT_TRUE(watch.Set()) << "the watch on the program's faces is set";
     UINT from = 96;
     for (const UINT dpi : {144u, 192u, 96u}) {
         SCOPED_TRACE(std::to_string(dpi) + " dpi");
@@ -180,6 +225,8 @@ TEST_F(ResolutionTest, DrawsTheDesignOnAScreenOfAnotherResolution)
         EXPECT_TRUE(WaitUntil([&] { return Drawn(Window) == design; })) << Difference(Drawn(Window), design);
         EXPECT_EQ(GdiObjects(Program->Handle()), objects) << "GDI objects, against the start's";
     }
+    ASSERT_TRUE(watch.Runs()) << "the watch ran in the program";
+    EXPECT_FALSE(watch.SawDeletedFace()) << "a control held a face that had been deleted";
 }
 
 } // namespace
