@@ -6,12 +6,11 @@
 
 #include <windows.h>
 
-#include <span>
 #include <vector>
 
 // A form's faces at one resolution: each as many pixels high as on the designed screen, scaled as
-// the form's places are, so that each text keeps to its control. Where the system lacks a designed face (Tahoma, Arial Black), the
-// program's own stands in, carried in its resources.
+// the form's places are, so that each text keeps to its control. Where the system lacks a designed
+// face (Tahoma, Arial Black), the program's own stands in, carried in its resources.
 class TDesignFonts {
 public:
     TDesignFonts() = default;
