@@ -158,6 +158,23 @@ void TFormWindow::LayOut(UINT dpi)
     RedrawWindow(Window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
+// Windows suggests for a new resolution the window's size scaled, whose rounding adds up from move
+// to move: the client area is made the design's size, in the frame the window has. A maximised or
+// minimised window keeps the size it has.
+void TFormWindow::FitClientArea(UINT dpi)
+{
+    if (IsZoomed(Window) || IsIconic(Window))
+        return;
+    RECT client{}, frame{};
+    GetClientRect(Window, &client);
+    GetWindowRect(Window, &frame);
+    const int wider = Scaled(Design.Width, Design, dpi) - client.right;
+    const int taller = Scaled(Design.Height, Design, dpi) - client.bottom;
+    if (wider != 0 || taller != 0)
+        SetWindowPos(Window, nullptr, 0, 0, frame.right - frame.left + wider, frame.bottom - frame.top + taller,
+                     SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+}
+
 void TFormWindow::Show()
 {
     ShowWindow(Window, SW_SHOWDEFAULT);
@@ -256,10 +273,12 @@ LRESULT TFormWindow::Receive(UINT message, WPARAM wParam, LPARAM lParam)
         return TRUE;
     }
     case WM_DPICHANGED: {
-        LayOut(HIWORD(wParam));
+        const UINT dpi = HIWORD(wParam);
+        LayOut(dpi);
         const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
         SetWindowPos(Window, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                      suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+        FitClientArea(dpi);
         return 0;
     }
     case WM_SYSCOLORCHANGE:

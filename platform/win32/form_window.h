@@ -59,6 +59,7 @@ private:
     LRESULT Receive(UINT message, WPARAM wParam, LPARAM lParam);
     void Create(const TControlDescription& description, int id, UINT dpi);
     void LayOut(UINT dpi);
+    void FitClientArea(UINT dpi);
     void Click(HWND button);
     LRESULT Colour(HDC context, HWND control);
 

@@ -17,9 +17,10 @@
 // them), with no GDI object left behind, and no control holding a face that is gone meanwhile.
 namespace {
 
-// The program's GDI objects, as the table of them in its process holds them, each entry as
-// Windows lays it out. Wine counts no GUI resources (its GetGuiResources answers 0); its GDI keeps
-// this table, which the process's environment block points to.
+// The program's GDI objects, as Wine's GDI keeps them: in a table of the process's own, which its
+// environment block points to, each entry laid out as in Windows' table (which one session's
+// processes share, each entry naming its owner; Wine names none). Wine counts no GUI resources:
+// its GetGuiResources answers 0.
 struct TGdiHandleEntry {
     std::uint64_t Object;
     std::uint32_t Owner;
@@ -93,9 +94,11 @@ TPicture Design(UINT dpi)
     IWICBitmapDecoder* decoder = nullptr;
     IWICBitmapFrameDecode* frame = nullptr;
     IWICFormatConverter* converter = nullptr;
-    if (data && SUCCEEDED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&factory)))
+    if (data
+        && SUCCEEDED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&factory)))
         && SUCCEEDED(factory->CreateStream(&stream))
-        && SUCCEEDED(stream->InitializeFromMemory(static_cast<BYTE*>(LockResource(data)), SizeofResource(nullptr, found)))
+        && SUCCEEDED(stream->InitializeFromMemory(static_cast<BYTE*>(LockResource(data)),
+                                                  SizeofResource(nullptr, found)))
         && SUCCEEDED(factory->CreateDecoderFromStream(stream, nullptr, WICDecodeMetadataCacheOnDemand, &decoder))
         && SUCCEEDED(decoder->GetFrame(0, &frame)) && SUCCEEDED(factory->CreateFormatConverter(&converter))
         && SUCCEEDED(converter->Initialize(frame, GUID_WICPixelFormat32bppBGR, WICBitmapDitherTypeNone, nullptr, 0,
@@ -173,7 +176,8 @@ public:
         std::wstring library(path, length);
         library.replace(library.find_last_of(L'\\') + 1, std::wstring::npos, L"font_watch.dll");
         Module = LoadLibraryW(library.c_str());
-        const auto watch = Module ? reinterpret_cast<HOOKPROC>(reinterpret_cast<void*>(GetProcAddress(Module, "WatchFaces"))) : nullptr;
+        const auto address = Module ? reinterpret_cast<void*>(GetProcAddress(Module, "WatchFaces")) : nullptr;
+        const auto watch = reinterpret_cast<HOOKPROC>(address);
         Hook = watch ? SetWindowsHookExW(WH_CALLWNDPROC, watch, Module, GetWindowThreadProcessId(window, nullptr))
                      : nullptr;
     }
@@ -216,7 +220,7 @@ TEST_F(ResolutionTest, DrawsTheDesignOnAScreenOfAnotherResolution)
     const TFaceWatch watch(Window);
     ASSERT_TRUE(watch.Set()) << "the watch on the program's faces is set";
     UINT from = 96;
-    for (const UINT dpi : {144u, 192u, 96u}) {
+    for (const UINT dpi : {120u, 144u, 192u, 96u}) {
         SCOPED_TRACE(std::to_string(dpi) + " dpi");
         const TPicture design = Design(dpi);
         ASSERT_FALSE(design.Pixels.empty()) << "the design's picture was read";
