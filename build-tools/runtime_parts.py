@@ -131,11 +131,9 @@ def version(package):
     return result.stdout.strip() or "?"
 
 
-def dep5_matches(pattern, path):
-    """Whether a Files pattern of a machine-readable copyright file covers the path: * stands for
-    any characters, slashes among them, ? for one."""
-    expression = "".join(".*" if c == "*" else "." if c == "?" else re.escape(c) for c in pattern)
-    return re.fullmatch(expression, path, re.DOTALL) is not None
+def covers(pattern, path):
+    """Whether a Files pattern of a machine-readable copyright file covers the path."""
+    return dep5.globs_to_re([pattern]).match(path) is not None
 
 
 class CopyrightFile:
@@ -150,8 +148,11 @@ class CopyrightFile:
         self.standalone = {p.license.synopsis: p.license.text.strip() for p in parsed.all_license_paragraphs()}
 
     def governing(self, path):
-        """The paragraph that speaks of the file: the last one whose patterns cover it."""
-        found = [p for p in self.paragraphs if any(dep5_matches(pattern, path) for pattern in p.files)]
+        """The paragraph that speaks of the file: the last one whose patterns cover it. (Not
+        python-debian's find_files_paragraph: the expression it makes of a paragraph's patterns
+        holds only the last of them to the end of the path, so that "*/compile" beside
+        "*/missing" covers "lib/compiler-rt/multi3.c".)"""
+        found = [p for p in self.paragraphs if any(covers(pattern, path) for pattern in p.files)]
         if not found:
             raise Unexplained(f"{self.path}: no paragraph speaks of {path}")
         return found[-1]
@@ -171,7 +172,7 @@ class CopyrightFile:
                 continue
             prefix = source.rstrip("*")
             rest = self.governing(prefix + "\0")
-            show(rest, [pattern for pattern in rest.files if dep5_matches(pattern, prefix + "\0")])
+            show(rest, [pattern for pattern in rest.files if covers(pattern, prefix + "\0")])
             for paragraph in self.paragraphs:
                 show(paragraph, [pattern for pattern in paragraph.files if pattern.startswith(prefix)])
         return [dataclasses.replace(paragraph, files=files) for paragraph, files in shown.values() if files]
