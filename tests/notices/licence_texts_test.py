@@ -6,7 +6,7 @@ machine has (libc6-dev), told of by a machine-readable copyright file written he
 full when each licence has its text: in its paragraph, in a stand-alone paragraph, or in
 /usr/share/common-licenses (none for the public domain); stopped, naming what lacks, when a
 licence has no text, when an exception has none, and when the archive comes from another package
-than the part says.
+than the part says. A paragraph speaks of what its patterns cover to the end of a path.
 
 Usage: licence_texts_test.py SCRATCH_DIR WRITE_NOTICES.py
 """
@@ -43,6 +43,10 @@ CASES = [
     ("an exception without a text", "Files: lib/*\nCopyright: 2026 Jemand\nLicense: Apache-2.0 with Some exception\n",
      "libc6-dev", {"error": ["Apache-2.0 with Some exception"]}),
     ("an archive of another package", OWN_TEXT, "libc6", {"error": ["libc_nonshared.a", "libc6-dev"]}),
+    # Each pattern covers a path to its end: "lib" is the file of that name, not the folder.
+    ("a later paragraph of a file named as the folder begins", OWN_TEXT
+     + "Files: lib other.c\nCopyright: 2026 Niemand\nLicense: Own\n Another text.\n\n", "libc6-dev",
+     {"notices": ["Copyright: 2026 Jemand"], "lacks": ["Niemand"]}),
 ]
 
 
@@ -78,6 +82,8 @@ def main():
             with open(notices, encoding="utf-8") as f:
                 text = f.read()
             failures += [f"{name}: the notices lack {wanted!r}" for wanted in expected["notices"] if wanted not in text]
+            failures += [f"{name}: the notices hold {unwanted!r}" for unwanted in expected.get("lacks", [])
+                         if unwanted in text]
         elif result.returncode == 0 or os.path.exists(notices):
             failures.append(f"{name}: the notices were written")
         else:
