@@ -19,9 +19,13 @@ const { pageFolder, startWebServer } = require('../../tests/web/web_servers');
 
 const [runs, ...pages] = process.argv.slice(2);
 
+// The faces are loaded once the style sheets have declared them and each has come: before the
+// style sheet arrives, the page has no face to wait for.
 function startCanBePressed() {
   const start = document.querySelector('#Button1');
-  return document.fonts.status === 'loaded' && start !== null && !start.disabled && !start.closest('[inert]');
+  const faces = [...document.fonts];
+  return faces.length > 0 && faces.every((face) => face.status === 'loaded') &&
+    start !== null && !start.disabled && !start.closest('[inert]');
 }
 
 // Whether the page's service worker has kept the page for the visits to come.
