@@ -5,9 +5,9 @@
 # first (older.wxs: another program, its notices under their old name), then this one, which must
 # replace it in place and leave nothing of it; the program then starts from Program Files, and
 # uninstalling leaves no file, shortcut or registry entry behind.
-# Usage: msi_test.sh MSI UPGRADE_CODE WIXL PROGRAM.exe NOTICES
+# Usage: msi_test.sh MSI UPGRADE_CODE WIXL PROGRAM.exe NOTICES VERSION
 set -euo pipefail
-msi=$1 upgrade_code=$2 wixl=$3 program=$4 notices=$5
+msi=$1 upgrade_code=$2 wixl=$3 program=$4 notices=$5 version=$6
 . "$(dirname "$0")/wine_session.sh"
 wine_session
 
@@ -38,12 +38,12 @@ cmp "$work/older/bruchtrainer.exe" "$installed/bruchtrainer.exe"
 cmp "$work/older/Lizenz.txt" "$installed/Lizenz.txt"
 
 wine msiexec /i "$msi" /qn
-[ "$(apps_entries)" = "Bruchtrainer 1.0.0" ] || fail "not upgraded in place: $(apps_entries)"
+[ "$(apps_entries)" = "Bruchtrainer $version" ] || fail "not upgraded in place: $(apps_entries)"
 cmp "$program" "$installed/bruchtrainer.exe"
 cmp "$notices" "$installed/Lizenzen.txt"
 [ ! -e "$installed/Lizenz.txt" ] || fail "the older version's Lizenz.txt is left"
 [ "$(shortcuts | wc -l)" -eq 1 ] || fail "no single Start-menu entry: $(shortcuts)"
-echo "upgraded from 0.9.0 to 1.0.0 in Program Files, nothing of 0.9.0 left, with one Start-menu entry and one entry in Apps & Features"
+echo "upgraded from 0.9.0 to $version in Program Files, nothing of 0.9.0 left, with one Start-menu entry and one entry in Apps & Features"
 
 # The program, started from where the package put it.
 wine "$installed/bruchtrainer.exe" &
