@@ -7,6 +7,7 @@ style sheet's template hold the rest of the page and of its look.
 
 Usage: write_form_page.py FORM.ui TEMPLATE.html OUTPUT.html STYLE_TEMPLATE.css STYLE_OUTPUT.css
          [--inert] [--face FAMILY FILE [SERVED_FAMILY]]... [--define NAME=VALUE]...
+         [--manifest TEMPLATE.webmanifest OUTPUT.webmanifest]
 
 The page's @FORM_HEAD@ becomes the faces' preloads and the link to the style sheet, @FORM@ the
 form; each --define replaces @NAME@. The style sheet's @FORM_STYLE@ becomes the faces and the
@@ -14,7 +15,8 @@ form's look. The page names the style sheet by its name alone: both lie in the p
 Each --face serves a family the form names from a WOFF2 file beside the page (FILE is where the
 build has it, the page names it by its name alone), under SERVED_FAMILY if given (a stand-in face
 renamed as its licence asks). --inert: the form takes no input until the program that drives it
-runs and says so.
+runs and says so. --manifest: the page's manifest, its @FORM_COLOUR@ the form's face colour, in
+which an installed page's window opens.
 """
 
 import argparse
@@ -27,11 +29,14 @@ from fontTools.ttLib import TTFont
 from form_description import read_form
 
 
+# The form's face colour in the design's desktop style; the page around the form has it too.
+FORM_COLOUR = "#efefef"
 # The look of the design's desktop style: the form's face colour, the frames of fields, buttons
 # and the bar, a field's inner shadow, a button's shading, the highlight of the bar and of focus.
 # The program's message box, a dialog, has the form's face, frame and buttons.
 STYLE = """\
-:is(.form,dialog){background:#efefef;color:#000;font:%(size)s %(family)s}
+html{background:%(colour)s}
+:is(.form,dialog){background:%(colour)s;color:#000;font:%(size)s %(family)s}
 dialog{border:1px solid #ababab;border-radius:2px}
 .form{position:relative;width:%(width)dpx;height:%(height)dpx;line-height:normal;overflow:hidden;margin:0;padding:0}
 .form>*{position:absolute;box-sizing:border-box;margin:0;padding:0;font:inherit;color:inherit}
@@ -181,7 +186,7 @@ def write(form, template, style_template, style_name, faces, defines, inert):
     """The page and its style sheet."""
     fonts = [form.font] + [c.font for c in form.controls if c.font]
     face_rules, preloads = faces.declarations(fonts)
-    style = face_rules + STYLE % {"width": form.width, "height": form.height,
+    style = face_rules + STYLE % {"width": form.width, "height": form.height, "colour": FORM_COLOUR,
                                   "size": f"{form.font.pixel_size}px",
                                   "family": faces.family(form.font)}
     style += "".join(control_rule(c, i + 1, form, faces) for i, c in enumerate(form.controls))
@@ -205,6 +210,7 @@ def main():
     parser.add_argument("--face", nargs="+", action="append", default=[])
     parser.add_argument("--define", action="append", default=[])
     parser.add_argument("--inert", action="store_true")
+    parser.add_argument("--manifest", nargs=2)
     args = parser.parse_args()
     defines = [d.split("=", 1) for d in args.define]
     style_output = pathlib.Path(args.style_output)
@@ -213,6 +219,10 @@ def main():
                         Faces(args.face), defines, args.inert)
     pathlib.Path(args.output).write_text(text, encoding="utf-8")
     style_output.write_text(style, encoding="utf-8")
+    if args.manifest:
+        template, output = map(pathlib.Path, args.manifest)
+        output.write_text(template.read_text(encoding="utf-8").replace("@FORM_COLOUR@", FORM_COLOUR),
+                          encoding="utf-8")
 
 
 if __name__ == "__main__":
