@@ -29,7 +29,7 @@ function(add_notices target output)
   # -B: the writer's modules lie in the source tree, which no build writes into.
   set(command ${BUILD_PYTHON} -B ${script} --output ${output} --version ${PROJECT_VERSION}
       --link-map ${map} --build-dir ${CMAKE_BINARY_DIR}
-      --program-licence ${PROJECT_SOURCE_DIR}/LICENSE --faces ${PROJECT_SOURCE_DIR}/data/copyright
+      --program-licence ${PROJECT_SOURCE_DIR}/LICENSE --faces ${CARRIED_COPYRIGHT}
       ${options})
   # The tests check them against the same link (tests/notices).
   set_property(GLOBAL PROPERTY NOTICES_COMMAND ${command})
@@ -38,7 +38,7 @@ function(add_notices target output)
   add_custom_command(OUTPUT ${output}
     COMMAND ${command}
     DEPENDS ${target} $<TARGET_FILE:${target}> ${script} ${modules} ${PROJECT_SOURCE_DIR}/LICENSE
-            ${PROJECT_SOURCE_DIR}/data/copyright
+            ${CARRIED_COPYRIGHT}
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
     COMMENT "Writing the notices of everything ${target} carries"
     VERBATIM)

@@ -42,7 +42,8 @@ packages=(
   xvfb xauth x11-utils xdotool imagemagick
   clang libclang-rt-14-dev valgrind
   desktop-file-utils appstream
-  # Debian copyright files read as Debian's tools read them: the package's and those the notices quote
+  # Debian copyright files read as Debian's tools read them: the package's, which gives the texts of
+  # the licences the program carries, and those the notices quote
   python3-debian
   # other desktops: fontconfig with other faces, a Wayland compositor
   fontconfig fonts-liberation2 weston qt6-gtk-platformtheme

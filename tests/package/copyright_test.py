@@ -5,7 +5,7 @@
 
 Usage: copyright_test.py DEBIAN_COPYRIGHT CARRIED_COPYRIGHT PROGRAM
 
-CARRIED_COPYRIGHT (data/copyright) names each file the program carries that is not its own, by
+CARRIED_COPYRIGHT (written from data/copyright.in) names each file the program carries that is not its own, by
 its path among the program's resources: it is installed with the program and part of the
 notices of the Windows and web builds. The faces it names must be exactly the faces compiled
 into PROGRAM. DEBIAN_COPYRIGHT (debian/copyright) describes the source package, which holds
