@@ -10,7 +10,8 @@
 set(latin_letters "U+0020-007E")
 
 # The renamed bars' face, by the name the program asks for it.
-target_compile_definitions(platform_controls PRIVATE OWN_FRACTION_BAR_FACE="${FRACTION_BARS_FACE}")
+target_compile_definitions(platform_controls PRIVATE DESIGN_FACE="${DESIGN_FACE}"
+  DESIGN_FRACTION_BAR_FACE="${DESIGN_FRACTION_BARS_FACE}" OWN_FRACTION_BAR_FACE="${FRACTION_BARS_FACE}")
 
 cut_design_faces(faces ttf ${latin_letters})
 qt_add_resources(platform_controls design_fonts

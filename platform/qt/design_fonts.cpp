@@ -16,8 +16,8 @@ namespace {
 // - Wine's Tahoma, metric-compatible with the designed face;
 // - the underscore of DejaVu Sans Bold, which lays the upper bar across the exercise's fraction
 //   fields and the lower one across the answer fields at the designed thickness.
-constexpr auto Tahoma = "Tahoma";
-constexpr auto FractionBarFace = "Arial Black";
+constexpr auto DesignFace = DESIGN_FACE;
+constexpr auto FractionBarFace = DESIGN_FRACTION_BAR_FACE;
 constexpr auto OwnFractionBarFace = OWN_FRACTION_BAR_FACE;
 
 // Asks about the one family, so nothing but that family's styles is looked up.
@@ -30,7 +30,7 @@ bool IsAvailable(const char* family)
 
 void LoadDesignFonts()
 {
-    if (!IsAvailable(Tahoma)) {
+    if (!IsAvailable(DesignFace)) {
         QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/Tahoma.ttf"));
         // The own faces are drawn as a Linux desktop draws them, hinted vertically only, whatever
         // the fontconfig settings: hinted fully, Tahoma's captions would grow by an eighth and

@@ -21,8 +21,8 @@ struct TStandIn {
     std::string_view OwnFamily;
 };
 constexpr TStandIn StandIns[] = {
-    {"Tahoma", L"TAHOMA", "Tahoma"},
-    {"Arial Black", L"FRACTION_BARS", OWN_FRACTION_BAR_FACE},
+    {DESIGN_FACE, L"TAHOMA", DESIGN_FACE},
+    {DESIGN_FRACTION_BAR_FACE, L"FRACTION_BARS", OWN_FRACTION_BAR_FACE},
 };
 
 bool IsInstalled(const std::wstring& family)
