@@ -30,23 +30,27 @@
     noted();
   });
 
-  // Tells the worker that controls the page, and resolves to its answer; should another worker take
-  // over meanwhile, tells that one too: a worker that goes may never answer.
-  function tell(state) {
+  // Tells the worker in charge of the page whether its program started, and resolves to whether
+  // the page is to load again: not when no worker is in charge or none answers within 10 s.
+  // Should another worker take over meanwhile, tells that one too: a worker that goes may never
+  // answer.
+  function tell(started) {
     const workers = navigator.serviceWorker;
     return new Promise((resolve) => {
-      function answered(answer) {
+      const deadline = setTimeout(answered, 10000, false);
+      function answered(reload) {
+        clearTimeout(deadline);
         workers.removeEventListener('controllerchange', send);
-        resolve(answer);
+        resolve(reload);
       }
       function send() {
         if (!workers.controller) {
-          answered(null);
+          answered(false);
           return;
         }
         const channel = new MessageChannel();
         channel.port1.onmessage = (event) => answered(event.data);
-        workers.controller.postMessage(state, [channel.port2]);
+        workers.controller.postMessage(started, [channel.port2]);
       }
       workers.addEventListener('controllerchange', send);
       send();
@@ -54,11 +58,9 @@
   }
 
   outcome.then(async (state) => {
-    if (state === 'failed') {
-      if (await tell(state) === 'reload') location.reload();
-      return;
-    }
-    await tell(state);
+    const started = state === 'ready';
+    if (await tell(started)) location.reload();
+    if (!started) return;
     try {
       const registration = await navigator.serviceWorker.register(worker);
       if (navigator.serviceWorker.controller) await registration.update();

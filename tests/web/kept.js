@@ -49,8 +49,8 @@ function keepOtherApp(driver) {
   return driver.evaluate((other) => caches.open(other).then((cache) => cache.put('other', new Response('other'))), otherApp);
 }
 
-// Leaves the site's caches as a service worker that kept no notes leaves them: the caches of the
-// builds alone (each holds its page), beside the other app's.
+// Leaves the site's caches without the page's notes: the caches of the builds alone (each holds
+// its page), beside the other app's.
 function leaveNoNotes(driver) {
   return driver.evaluate(async (page, other) => {
     for (const name of await caches.keys()) {

@@ -10,7 +10,7 @@
 // Usage: node update_test.js PAGE_FOLDER ENGINE CASE
 //   ENGINE: chromium, firefox or webkit
 //   CASE: torn-upload, truncated-program, failed-install, two-pages, aborting-new-build,
-//         throwing-new-build, aborting-new-build-over-unnoted, slow-server, broken-kept-build,
+//         throwing-new-build, notes-lost, slow-server, broken-kept-build,
 //         kept-build-failing-once, foreign-script, crash-in-a-round, worker-bytes-changed,
 //         storage-full (Chromium alone)
 'use strict';
@@ -229,10 +229,15 @@ const cases = {
   'aborting-new-build': (context) => faultyNewBuild(context, changes.abortingAtStart),
   // The same, its program throwing at start instead.
   'throwing-new-build': (context) => faultyNewBuild(context, changes.throwingAtStart),
-  // The same over a kept build of which there are no notes, as a worker that kept none leaves it.
-  async 'aborting-new-build-over-unnoted'(context) {
-    await leaveNoNotes(context.driver);
-    await faultyNewBuild(context, changes.abortingAtStart);
+  // The kept build's cache without notes of it (lost, or a worker's of another version of them):
+  // the visit comes from the server, and once its program starts, the worker keeps its build anew,
+  // for the visits without the server.
+  async 'notes-lost'({ driver, stopServer }) {
+    await leaveNoNotes(driver);
+    await visit(driver, 'first');
+    await registrationSettled(driver);
+    await stopServer();
+    await visit(driver, 'first');
   },
 
   // The server takes requests and answers none: a visit starts from the kept build at once, a new
@@ -306,8 +311,8 @@ const cases = {
   },
 
   // The worker on the server changed in its bytes alone (an upload that changes line endings), the
-  // program there cut off: the browser takes the changed worker for a new build, which is the one
-  // it keeps and runs. That build stays kept, online and offline.
+  // program there cut off: the browser takes the changed worker, which knows its build as kept and
+  // fetches nothing. That build stays kept, online and offline.
   async 'worker-bytes-changed'({ driver, served, stopServer }) {
     const worker = path.join(served, named(served).worker);
     fs.writeFileSync(worker, fs.readFileSync(worker, 'utf8').replaceAll('\n', '\r\n'));
@@ -316,7 +321,7 @@ const cases = {
     const whole = fs.readFileSync(program);
     fs.writeFileSync(program, whole.subarray(0, whole.length / 2));
     for (const copy of ['br', 'gz']) fs.rmSync(`${program}.${copy}`);
-    await lookForNewBuild(driver);
+    assert.equal(await lookForNewBuild(driver), 'kept', 'the changed worker');
     for (let visits = 0; visits < 3; visits++) await visit(driver, 'first');
     await stopServer();
     await visit(driver, 'first');
