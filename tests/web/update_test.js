@@ -10,7 +10,7 @@
 // Usage: node update_test.js PAGE_FOLDER ENGINE CASE
 //   ENGINE: chromium, firefox or webkit
 //   CASE: torn-upload, truncated-program, failed-install, two-pages, aborting-new-build,
-//         throwing-new-build, notes-lost, slow-server, broken-kept-build,
+//         throwing-new-build, notes-lost, notes-lost-new-build, slow-server, broken-kept-build,
 //         kept-build-failing-once, foreign-script, crash-in-a-round, worker-bytes-changed,
 //         storage-full (Chromium alone)
 'use strict';
@@ -238,6 +238,21 @@ const cases = {
     await registrationSettled(driver);
     await stopServer();
     await visit(driver, 'first');
+  },
+  // The same with a new build on the server, its worker not yet: the page that starts is the new
+  // build's, and the worker in charge keeps nothing of its own for it. Once the new worker is
+  // there, it keeps its build, and the cache left without notes goes.
+  async 'notes-lost-new-build'({ driver, served, build }) {
+    await leaveNoNotes(driver);
+    const second = build('second');
+    const { worker } = named(second);
+    uploadAll(second, served);
+    upload(pageSource, served, [worker]);
+    await visit(driver, 'second');
+    await registrationSettled(driver);
+    upload(second, served, [worker]);
+    assert.equal(await lookForNewBuild(driver), 'kept', 'the new build');
+    await waitForKept(driver, ['second']);
   },
 
   // The server takes requests and answers none: a visit starts from the kept build at once, a new
