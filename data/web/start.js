@@ -31,26 +31,30 @@
   touch.addEventListener('change', fit);
   fit();
 
-  // "Beenden": the drill is over until the page is loaded anew.
-  window.addEventListener('programend', () => {
-    form.inert = true;
-    say('Das Übungsprogramm ist beendet. Zum Weiterüben die Seite neu laden.');
-  }, { once: true });
-
   if (typeof WebAssembly !== 'object') {
     say('Dieser Browser kann Bruchtrainer nicht zeigen: WebAssembly ist ausgeschaltet. ' +
         'Bitte WebAssembly einschalten oder einen anderen Browser nehmen.');
     return;
   }
 
-  window.addEventListener('programready', () => {
-    root.dataset.program = 'ready';
-    say('');
-  }, { once: true });
+  // The program lifts the form's inert once it has set its controls up, and makes it inert again
+  // when "Beenden" ends the drill, which is over then until the page is loaded anew.
+  let crashed = false;
+  const follow = new MutationObserver(() => {
+    if (!form.inert && !root.dataset.program) {
+      root.dataset.program = 'ready';
+      say('');
+    } else if (form.inert && root.dataset.program === 'ready') {
+      follow.disconnect();
+      if (!crashed) say('Das Übungsprogramm ist beendet. Zum Weiterüben die Seite neu laden.');
+    }
+  });
+  follow.observe(form, { attributeFilter: ['inert'] });
   // The program's own error: before it runs, a failure to start; once it runs, a crash, which
   // leaves the form without its program.
   function programError() {
     if (root.dataset.program === 'ready') {
+      crashed = true;
       form.inert = true;
       say('Bruchtrainer ist abgestürzt. Bitte die Seite neu laden.');
     } else if (!root.dataset.program) {

@@ -5,9 +5,8 @@
 #include <emscripten/emscripten.h>
 
 // In a browser the program is a page, and its event loop is the browser's: Run hands control
-// back to the browser, which delivers the clicks from then on. The page is told when the form
-// takes input (the event "programready" on its window) and when "Beenden" ends the drill
-// ("programend"); it shows the one and the other.
+// back to the browser, which delivers the clicks from then on. The form takes input once it is no
+// longer inert, and none once "Beenden" has made it inert again; the page follows it.
 
 TApplication Application;
 
@@ -17,13 +16,8 @@ struct TApplication::TRunning {
 
 namespace {
 
-EM_JS(void, OpenForm, (const char* name), {
-    document.getElementById(UTF8ToString(name)).inert = false;
-    window.dispatchEvent(new Event('programready'));
-});
-
-EM_JS(void, EndOnPage, (), {
-    window.dispatchEvent(new Event('programend'));
+EM_JS(void, SetInert, (const char* name, bool inert), {
+    document.getElementById(UTF8ToString(name)).inert = inert;
 });
 
 } // namespace
@@ -43,11 +37,12 @@ int TApplication::Run()
     // The forms stay for as long as the page shows them: the program's runtime goes on once the
     // entry has returned.
     if (Running->MainForm)
-        OpenForm(Running->MainForm->Name());
+        SetInert(Running->MainForm->Name(), false);
     return 0;
 }
 
 void TApplication::Terminate()
 {
-    EndOnPage();
+    if (Running->MainForm)
+        SetInert(Running->MainForm->Name(), true);
 }

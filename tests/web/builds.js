@@ -56,7 +56,7 @@ function makeBuild(source, folder, change) {
 
 // The program's script doing this first where it sets up the form.
 const failingAtStart = (fault) => (folder) => edit(folder, fileOf(folder, 'bruchtrainer.', '.js'),
-  (text) => text.replace('function OpenForm(name){', `function OpenForm(name){${fault};`));
+  (text) => text.replace('function SetInert(name,inert){', `function SetInert(name,inert){${fault};`));
 
 // The changes the tests make, each a function of the build's folder.
 const changes = {
