@@ -10,9 +10,9 @@
 // Usage: node update_test.js PAGE_FOLDER ENGINE CASE
 //   ENGINE: chromium, firefox or webkit
 //   CASE: torn-upload, truncated-program, failed-install, two-pages, aborting-new-build,
-//         throwing-new-build, notes-lost, notes-lost-new-build, slow-server, broken-kept-build,
-//         kept-build-failing-once, foreign-script, crash-in-a-round, worker-bytes-changed,
-//         storage-full (Chromium alone)
+//         throwing-new-build, notes-lost, notes-lost-new-build, notes-held, slow-server,
+//         broken-kept-build, kept-build-failing-once, foreign-script, crash-in-a-round,
+//         worker-bytes-changed, storage-full (Chromium alone)
 'use strict';
 
 const assert = require('node:assert/strict');
@@ -253,6 +253,31 @@ const cases = {
     upload(second, served, [worker]);
     assert.equal(await lookForNewBuild(driver), 'kept', 'the new build');
     await waitForKept(driver, ['second']);
+  },
+
+  // The notes held for good by another (as by a worker stuck in a change of them: the lock they are
+  // changed under is named as their cache, the page's cache without a page): every visit starts
+  // all the same, online and offline, well within the 10 s that a change waits for the lock, as no
+  // navigation waits for a note.
+  async 'notes-held'({ driver, url, stopServer }) {
+    const other = await driver.newTab();
+    await other.goto(url + pageFile);
+    await waitForBuild(other, 'first');
+    await other.evaluate(async (page) => {
+      for (const name of await caches.keys()) {
+        if (name.startsWith('bruchtrainer-') && !(await (await caches.open(name)).match(page))) {
+          navigator.locks.request(name, () => new Promise(() => {}));
+        }
+      }
+    }, pageFile);
+    await driver.front();
+    for (const server of ['online', 'offline']) {
+      if (server === 'offline') await stopServer();
+      const start = Date.now();
+      await driver.reload();
+      await waitForBuild(driver, 'first', 8);
+      assert.ok(Date.now() - start < 8000, `a visit ${server} took ${Date.now() - start} ms`);
+    }
   },
 
   // The server takes requests and answers none: a visit starts from the kept build at once, a new
