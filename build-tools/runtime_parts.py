@@ -147,6 +147,13 @@ class CopyrightFile:
                                      p.license.text.strip()) for p in parsed.all_files_paragraphs()]
         self.standalone = {p.license.synopsis: p.license.text.strip() for p in parsed.all_license_paragraphs()}
 
+    def text_of(self, name):
+        """The text the file gives of the licence: in its stand-alone paragraph, or else in a
+        paragraph of files under that licence alone; None where it gives none."""
+        if self.standalone.get(name):
+            return self.standalone[name]
+        return next((p.text for p in self.paragraphs if p.licence == name and p.text), None)
+
     def governing(self, path):
         """The paragraph that speaks of the file: the last one whose patterns cover it. (Not
         python-debian's find_files_paragraph: the expression it makes of a paragraph's patterns
