@@ -9,13 +9,7 @@
 # most of their time is Wine starting up.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-export WINEPREFIX=$PWD/build-windows/wine WINEDEBUG=-all
-. scripts/lib/wine.sh
 . scripts/lib/home-of-its-own.sh
-status=0
 # Caches too, such as the shader cache of the OpenGL that Wine draws with.
 in_a_home_of_its_own XDG_CACHE_HOME="$PWD/build-windows/cache" \
-  bash -c 'wineboot --init && ctest --test-dir build-windows --output-on-failure --parallel "$(nproc)"' || status=$?
-# Wine's server outlives the last program by a few seconds; end it, if it is still there.
-wineserver --kill 2>/dev/null || true
-exit "$status"
+  ctest --test-dir build-windows --output-on-failure --parallel "$(nproc)"

@@ -42,7 +42,8 @@ wine_session() {
   pids+=($!)
   until_true test -s "$work/display"
   export DISPLAY=:$(cat "$work/display")
-  export WINEPREFIX=$work/wine WINEDEBUG=-all
+  wine_prefix "$work/wine"
+  export WINEDEBUG=-all
   wineboot --init
   wineserver --wait
 }
