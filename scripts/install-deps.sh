@@ -56,8 +56,9 @@ for extra in "$@"; do
   case $extra in
     windows)
       packages+=(
-        # the program cross-built with MinGW-w64
-        ninja-build g++-mingw-w64-x86-64-posix
+        # the program cross-built with MinGW-w64, its import section made writable where the
+        # linker makes it read-only (build-tools/writable_delay_imports.py)
+        ninja-build g++-mingw-w64-x86-64-posix python3-pefile
         # the icon, drawn and put together, the installers (per user with NSIS, per machine as an
         # MSI), and Wine to run them
         librsvg2-bin icoutils nsis wixl wine wine64
