@@ -10,6 +10,12 @@ set -euo pipefail
 dpi=$1 program=$2 picture=$3 kept=$4
 . "$(dirname "$0")/wine_session.sh"
 wine_session
+# Wine 10 offers a program Tahoma of its own, Wine 8 does not: the program then draws with Wine's
+# rather than with its own cut-down copy (platform/win32/design_fonts.cpp), at Tahoma's hinted
+# widths and, below 17 pixels, unsmoothed, as Tahoma asks. Its pictures lie in wine-10/ beside.
+if [ "$(wine --version | sed 's/^wine-\([0-9]*\).*/\1/')" -ge 10 ]; then
+  picture=$(dirname "$picture")/wine-10/$(basename "$picture")
+fi
 
 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f > /dev/null
 wineserver --wait
