@@ -7,6 +7,7 @@
 #include <winternl.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -82,11 +83,21 @@ struct TPicture {
     bool operator==(const TPicture&) const = default;
 };
 
+// The resources' prefix of the pictures of the Wine this runs under, chosen as the look test
+// chooses them (look_test.sh): Wine 10 offers the program Wine's own Tahoma to draw with.
+std::wstring PicturesOfThisWine()
+{
+    using TVersion = const char*(CDECL*)();
+    const auto version = reinterpret_cast<TVersion>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version")));
+    return version && std::atoi(version()) >= 10 ? L"WINE10_" : L"";
+}
+
 // The picture of the design at DPI, from this program's resources (window-DPI.png).
 TPicture Design(UINT dpi)
 {
     TPicture picture;
-    const std::wstring name = L"WINDOW_" + std::to_wstring(dpi);
+    const std::wstring name = PicturesOfThisWine() + L"WINDOW_" + std::to_wstring(dpi);
     const HRSRC found = FindResourceW(nullptr, name.c_str(), MAKEINTRESOURCEW(10) /* RT_RCDATA */);
     const HGLOBAL data = found ? LoadResource(nullptr, found) : nullptr;
     IWICImagingFactory* factory = nullptr;
