@@ -132,8 +132,9 @@ def version(package):
 
 
 def covers(pattern, path):
-    """Whether a Files pattern of a machine-readable copyright file covers the path."""
-    return dep5.globs_to_re([pattern]).match(path) is not None
+    """Whether a Files pattern of a machine-readable copyright file covers the path: the whole
+    path, which python-debian's expression ends with on Debian 12 and not on Debian 13."""
+    return dep5.globs_to_re([pattern]).fullmatch(path) is not None
 
 
 class CopyrightFile:
