@@ -18,8 +18,9 @@ import subprocess
 
 from notices_command import arguments, foreign_link_failure, option, read, report, with_option
 
-# A line of each face's licence (the faces' copyright file) that the notices must hold.
-FACE_LICENCES = ["the GNU Lesser General Public License as published by the Free Software Foundation",
+# A line of each face's licence that the notices must hold: the LGPL's own text, which the faces'
+# copyright file names, and the Bitstream Vera licence, which it writes out.
+FACE_LICENCES = ["Version 2.1, February 1999",
                  "are renamed to names not containing either the words \"Bitstream\" or the word"]
 # Of each runtime, by its table: lines of the licences of what every program links, which its
 # notices must hold, and names of what the same packages hold beside it, which they must not.
