@@ -19,7 +19,8 @@ bare=build-windows/bench/windows/bare_window.exe
 
 work=$(mktemp -d)
 . scripts/lib/wine.sh
-export WINEPREFIX=$work/wine WINEDEBUG=-all
+export WINEDEBUG=-all
+wine_prefix "$work/wine"
 trap 'wineserver --kill 2> /dev/null || true; rm -rf "$work"' EXIT
 xvfb-run --auto-servernum --server-args="-screen 0 640x480x24 -dpi 96 -nolisten tcp" \
   bash -c '

@@ -14,8 +14,9 @@ scale=${3:-1}
 
 program=("$build/app/bruchtrainer")
 if [ -e "$build/app/bruchtrainer.exe" ]; then
-  export WINEPREFIX=$PWD/$build/wine WINEDEBUG=-all
   . scripts/lib/wine.sh
+  export WINEDEBUG=-all
+  wine_prefix "$PWD/$build/wine"
   program=(wine "$build/app/bruchtrainer.exe")
 fi
 
