@@ -11,6 +11,7 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh web
 . scripts/lib/googletest.sh
 . scripts/lib/emscripten.sh
+. scripts/lib/source-date-epoch.sh
 
 # GoogleTest for the practice tests, which run in Node.js; without threads, as the program.
 gtest=$(cross_googletest "$emscripten_toolchain" build-web/googletest -Dgtest_disable_pthreads=ON)

@@ -10,6 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh windows
 . scripts/lib/googletest.sh
+. scripts/lib/source-date-epoch.sh
 
 gtest=$(cross_googletest "$PWD/cmake/toolchains/mingw-w64-x86_64.cmake" build-windows/googletest)
 

@@ -60,8 +60,8 @@ for extra in "$@"; do
         # linker makes it read-only (build-tools/writable_delay_imports.py)
         ninja-build g++-mingw-w64-x86-64-posix python3-pefile
         # the icon, drawn and put together, the installers (per user with NSIS, per machine as an
-        # MSI), and Wine to run them
-        librsvg2-bin icoutils nsis wixl wine wine64
+        # MSI, whose summary the build dates and codes itself), and Wine to run them
+        librsvg2-bin icoutils nsis wixl python3-olefile wine wine64
       ) ;;
     web)
       packages+=(

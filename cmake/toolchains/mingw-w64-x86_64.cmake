@@ -21,7 +21,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 # The program is one file that imports only Windows' own libraries: the C++ runtime linked in,
-# stripped. Release builds are compiled and linked for size, unused code and data left out.
+# stripped. Release builds are compiled and linked for size, unused code and data left out. The
+# linker leaves the PE header's time stamp zero, so that every link of the same code makes the same
+# bytes (Windows reads the stamp for nothing a program needs).
 set(CMAKE_CXX_FLAGS_RELEASE "-Os -DNDEBUG -ffunction-sections -fdata-sections" CACHE STRING "Flags of release builds")
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -Wl,--no-insert-timestamp")
 set(CMAKE_EXE_LINKER_FLAGS_RELEASE "-s -Wl,--gc-sections" CACHE STRING "Link flags of release builds")

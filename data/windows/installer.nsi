@@ -6,6 +6,8 @@
 Unicode true
 Target amd64-unicode
 SetCompressor /SOLID lzma
+; The installed files get the time they are installed at: the installer keeps no build's times.
+SetDateSave off
 
 !include "MUI2.nsh"
 
