@@ -4,9 +4,10 @@
 # Installs every Debian 12 package that building, testing and running Bruchtrainer needs.
 # Safe to run again: when every package is installed it does nothing, not even refresh apt's lists.
 # The web servers the page's tests start by themselves stay off as system services (web, below).
-# Usage: scripts/install-deps.sh [windows] [web] [package]
+# Usage: scripts/install-deps.sh [windows] [web] [package] [reproducible]
 #   windows: also the cross-build for Windows and Wine; web: the build for browsers and Chromium;
-#   package: the Debian package's build and its checks
+#   package: the Debian package's build and its checks; reproducible: the check that the builds
+#   make the same bytes again (scripts/check-reproducible.sh)
 set -euo pipefail
 
 sudo=()
@@ -90,6 +91,13 @@ for extra in "$@"; do
         # dependencies are above; dpkg-buildpackage asks for build-essential besides), and
         # Debian's own checker of packages
         dpkg-dev build-essential debhelper lintian
+      ) ;;
+    reproducible)
+      packages+=(
+        # the builds made again under other conditions, as Debian's reprotest varies them: another
+        # clock, another locale (made from the locales' sources), every folder's files listed in
+        # another order; and the report of what differs
+        faketime locales disorderfs diffoscope-minimal
       ) ;;
     *) echo "unknown package set: $extra" >&2; exit 2 ;;
   esac
