@@ -83,11 +83,12 @@ function puppeteerDriver(page, engine) {
 }
 
 // Runs in the page: from now on window.heardNews holds every text the program's live region
-// (#news) takes, in order, as a screen reader hears a polite live region: each change once made.
+// (the status only heard, not the status line) takes, in order, as a screen reader hears a polite
+// live region: each change once made.
 function listenToNews() {
   if (window.heardNews) return;
   window.heardNews = [];
-  const region = document.querySelector('#news');
+  const region = document.querySelector('[role=status].visually-hidden');
   const take = () => {
     const text = region.textContent.trim();
     if (text !== '') window.heardNews.push(text);
