@@ -91,6 +91,8 @@ for extra in "$@"; do
         # dependencies are above; dpkg-buildpackage asks for build-essential besides), and
         # Debian's own checker of packages
         dpkg-dev build-essential debhelper lintian
+        # the round the package's autopkgtest plays through the accessibility bus
+        python3-gi gir1.2-atspi-2.0
       ) ;;
     reproducible)
       packages+=(

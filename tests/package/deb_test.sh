@@ -2,10 +2,11 @@
 # SPDX-FileCopyrightText: 2026 The Bruchtrainer developers
 # SPDX-License-Identifier: MIT
 # The Debian packages as a user gets them: built from the working tree (scripts/build-deb.sh),
-# checked by lintian, the program's package installed into this machine with apt, the installed
-# program started on a virtual screen until its window shows, then the package purged and
-# nothing of it left. It installs into the machine itself, so it is for a machine of its own, as
-# CI's is, and it refuses to run where bruchtrainer is installed already.
+# checked by lintian, the program's package installed into this machine with apt, a round played
+# in the installed program's window on a virtual screen (its autopkgtest, debian/tests/round),
+# then the package purged and nothing of it left. It installs into the machine itself, so it is
+# for a machine of its own, as CI's is, and it refuses to run where bruchtrainer is installed
+# already.
 # Usage: tests/package/deb_test.sh   (as root, or with sudo)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -78,9 +79,8 @@ grep -q " \./usr/lib/debug/\.build-id/${build_id:0:2}/${build_id:2}\.debug$" "$s
 # The copyright file installed is the package's.
 cmp debian/copyright /usr/share/doc/bruchtrainer/copyright
 
-# In a session of its own, ended after two minutes should the window never show.
-/usr/bin/python3 tests/isolated.py 120 "$(command -v dbus-daemon)" \
-  /usr/bin/python3 -B tests/package/installed_window.py "$program" "Übungsprogramm Bruchrechnen"
+# The package's autopkgtest: a round played in the installed program's window.
+debian/tests/round
 
 "${sudo[@]}" apt-get purge -y bruchtrainer
 if known; then fail "bruchtrainer is still known to dpkg after the purge"; fi
