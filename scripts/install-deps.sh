@@ -93,6 +93,10 @@ for extra in "$@"; do
         dpkg-dev build-essential debhelper lintian
         # the round the package's autopkgtest plays through the accessibility bus
         python3-gi gir1.2-atspi-2.0
+        # Debian's gates in clean roots of each release (tests/package/gates.sh): the roots, and
+        # the test of installing and purging (each root has its release's own lintian and
+        # autopkgtest)
+        mmdebstrap piuparts
       ) ;;
     reproducible)
       packages+=(
