@@ -89,4 +89,4 @@ present > "$scratch/after"
 left=$(comm -13 "$scratch/before" "$scratch/after")
 [ -z "$left" ] || fail "the purge left: $left"
 [ ! -e "$program" ] || fail "the purge left $program"
-echo "deb_test: built, checked, installed, started and purged bruchtrainer $version"
+echo "deb_test: bruchtrainer $version built, checked, installed, a round played in it, purged"
