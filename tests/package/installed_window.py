@@ -187,7 +187,9 @@ def main(program, title):
     environment = {name: value for name, value in os.environ.items()
                    if name not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XAUTHORITY")}
     read, write = os.pipe()
-    screen = start(["Xvfb", "-displayfd", str(write), "-nolisten", "tcp", "-screen", "0", "800x600x24"],
+    # An X server resets when its last client leaves, and refuses clients while it does: the bus
+    # launcher and each search for the window leave it, maybe before the program came.
+    screen = start(["Xvfb", "-displayfd", str(write), "-nolisten", "tcp", "-noreset", "-screen", "0", "800x600x24"],
                    environment, pass_fds=(write,), stderr=subprocess.DEVNULL)
     os.close(write)
     started = []
