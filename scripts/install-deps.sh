@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Bruchtrainer developers
 # SPDX-License-Identifier: MIT
-# Installs every Debian 12 package that building, testing and running Bruchtrainer needs.
+# Installs every Debian package that building, testing and running Bruchtrainer needs, on Debian
+# 12 and 13 alike: each name is one both releases have.
 # Safe to run again: when every package is installed it does nothing, not even refresh apt's lists.
 # The web servers the page's tests start by themselves stay off as system services (web, below).
 # Usage: scripts/install-deps.sh [windows] [web] [package] [reproducible]
@@ -41,7 +42,7 @@ packages=(
   # tests
   libgtest-dev googletest
   xvfb xauth x11-utils xdotool imagemagick
-  clang libclang-rt-14-dev valgrind
+  clang libclang-rt-dev valgrind
   desktop-file-utils appstream
   # Debian copyright files read as Debian's tools read them: the package's, which gives the texts of
   # the licences the program carries, and those the notices quote
