@@ -109,8 +109,11 @@ void ScreenReader::Read()
         while ((end = pending.indexOf('\n')) >= 0) {
             const QString line = QString::fromUtf8(pending.left(end)).remove(u'\r');
             pending.remove(0, end + 1);
-            // Orca's last step before it takes events from the accessibility bus.
-            if (line.contains(QStringLiteral("ORCA: Starting registry"))) {
+            // Orca's last step before it takes events from the accessibility bus: Orca 43 starts
+            // its registry, Orca 48 the main loop of at-spi's events.
+            static const QRegularExpression lastStep(
+                QStringLiteral("ORCA: Starting (?:registry|Atspi main event loop)"));
+            if (lastStep.match(line).hasMatch()) {
                 const std::lock_guard<std::mutex> guard(Lock);
                 Started = true;
                 Spoken.notify_all();

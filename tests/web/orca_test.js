@@ -44,8 +44,9 @@ function screenReader(env, preferences) {
     rest = lines.pop();
     for (const line of lines) {
       // Orca's last step before it takes events from the accessibility bus, logged in English
-      // whatever language it speaks.
-      if (line.includes('ORCA: Starting registry')) listening = true;
+      // whatever language it speaks: Orca 43 starts its registry, Orca 48 the main loop of
+      // at-spi's events.
+      if (/ORCA: Starting (?:registry|Atspi main event loop)/.test(line)) listening = true;
       const speech = /SPEECH OUTPUT: '(.*)'(?: ?\{.*\})?$/.exec(line);
       if (speech) spoken.push(speech[1].trim());
     }
