@@ -20,8 +20,9 @@ def library(name, linked, sources):
 PARTS = [
     library("C++-Laufzeit: Ausnahmen und Typinformation (LLVM libc++abi)", ["libc++abi*.a"], ["libcxxabi"]),
     library("C++-Standardbibliothek (LLVM libc++)", ["libc++.a", "libc++-*.a"], ["libcxx"]),
-    library("C-Bibliothek (musl, mit Emscriptens eigenen Teilen)", ["libc.a", "libc-*.a", "libnoexit.a", "libstubs*.a"],
-            ["libc", "pthread"]),
+    # Emscripten 3.1.6 names the libc built for size libc-optz.a, Emscripten 3.1.69 libc_optz.a.
+    library("C-Bibliothek (musl, mit Emscriptens eigenen Teilen)",
+            ["libc.a", "libc-*.a", "libc_optz*.a", "libnoexit.a", "libstubs*.a"], ["libc", "pthread"]),
     library("Laufzeit des Compilers (LLVM compiler-rt)", ["libcompiler_rt*.a"], ["compiler-rt"]),
     library("Speicherverwaltung (Emscriptens emmalloc)", ["libemmalloc*.a"], [""]),
     Part(name="JavaScript-Laufzeit (Emscripten)", linked=[], packages=["emscripten"], copyright=COPYRIGHT,
