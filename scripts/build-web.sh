@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Bruchtrainer developers
 # SPDX-License-Identifier: MIT
-# Builds Bruchtrainer for web browsers on Debian 12 with Debian's Emscripten: the program, its
+# Builds Bruchtrainer for web browsers on Debian 12 or 13 with Debian's Emscripten: the program, its
 # page and its tests into build-web/. build-web/page/ is the page: bruchtrainer.html (its form
 # written from the window's form description) with the program's .js and .wasm, the faces,
 # manifest, icons, service worker, notices and the compressed copies of each, to be copied to any
