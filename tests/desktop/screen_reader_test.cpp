@@ -76,7 +76,11 @@ protected:
 
         QProcessEnvironment program = Bus->Environment;
         program.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
-        Program = std::make_unique<StartedProcess>(QStringLiteral(BRUCHTRAINER_EXE), QStringList{}, program);
+        // The program writes to the test's own output: no pipe is read while Orca speaks, and a
+        // full one would stop the program at its next warning. Qt warns of every question about
+        // a control that is gone, and Orca 48 asks many after the message box has closed.
+        Program = std::make_unique<StartedProcess>(QStringLiteral(BRUCHTRAINER_EXE), QStringList{}, program,
+                                                   QString(), QProcess::ForwardedChannels);
         Window = WaitForWindow(Bus->Environment, QStringLiteral("Übungsprogramm"), Deadline);
         ASSERT_FALSE(Window.isEmpty());
         Focus();
@@ -96,6 +100,16 @@ protected:
         StartedProcess(QStringLiteral(XDOTOOL), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), Window},
                        Bus->Environment)
             .Ended(Deadline);
+    }
+
+    // Presses Space on the button that has the focus: its handler changes what the controls
+    // describe, and the focus moves to one of them, or to one the next key reaches. Orca 48 would
+    // read out what it kept of a control from before (ScreenReader::Forgets); the test, quicker
+    // than any learner, presses once Orca has forgotten.
+    void Click() const
+    {
+        ASSERT_TRUE(Orca->Forgets(Deadline)) << "Orca forgets what it made of the controls";
+        Press(QStringLiteral("space"));
     }
 
     // Presses a key, as xdotool names it, or types a text.
@@ -144,7 +158,7 @@ protected:
         Type(denominator);
         Press(QStringLiteral("Tab"));
         Hear(QStringLiteral("^Prüfen"));
-        Press(QStringLiteral("space"));
+        Click();
     }
 
     std::unique_ptr<VirtualScreen> Screen;
@@ -158,20 +172,20 @@ protected:
 TEST_F(ScreenReaderTest, ABlindLearnerHearsAWholeRound)
 {
     Hear(QStringLiteral("^Start"));
-    Press(QStringLiteral("space"));
+    Click();
     QStringList answer = HearExercise();
     Answer(answer[0], answer[1]);
     Hear(QStringLiteral("^Richtig\\. 1 Punkt\\.$"));
 
-    Press(QStringLiteral("space")); // "Neue Aufgabe"
+    Click(); // "Neue Aufgabe"
     answer = HearExercise();
     Answer(answer[0] + QStringLiteral("1"), answer[1]);
     Hear(QStringLiteral("^FALSCH\\. 0 Punkte\\."));
-    Press(QStringLiteral("space")); // "Zeige Lösung"
+    Click(); // "Zeige Lösung"
     Hear(QStringLiteral("^Lösung: %1 über %2\\.$").arg(answer[0], answer[1]));
 
     for (int points = 1; points <= 10; ++points) {
-        Press(QStringLiteral("space")); // "Neue Aufgabe"
+        Click(); // "Neue Aufgabe"
         answer = HearExercise();
         Answer(answer[0], answer[1]);
         if (points < 10)
@@ -184,6 +198,7 @@ TEST_F(ScreenReaderTest, ABlindLearnerHearsAWholeRound)
     // The box closes when the program has taken the key, which on a busy machine can be after
     // xdotool is done; the window can have the keyboard back only then.
     ASSERT_TRUE(WaitForNoWindow(Bus->Environment, QStringLiteral("Bruchtrainer"), Deadline));
+    ASSERT_TRUE(Orca->Forgets(Deadline)) << "Orca forgets what it made of the controls";
     Focus();
     Hear(QStringLiteral("^Noch keine Aufgabe: Start zeigt eine\\."));
 }
