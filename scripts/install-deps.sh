@@ -34,8 +34,8 @@ keep_web_services_off() {
 }
 
 packages=(
-  # build and benchmark
-  cmake g++ make
+  # build and benchmark; the tests read the Debian package's version with dpkg-parsechangelog
+  cmake g++ make dpkg-dev
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-wayland libx11-dev libxext-dev
   # the faces the window carries, cut down to the characters it needs
   python3-fonttools fonts-wine fonts-dejavu-core
