@@ -24,6 +24,10 @@ FACE_LICENCES = ["Version 2.1, February 1999",
                  "are renamed to names not containing either the words \"Bitstream\" or the word"]
 # Of each runtime, by its table: lines of the licences of what every program links, which its
 # notices must hold, and names of what the same packages hold beside it, which they must not.
+EMSCRIPTEN_LIBRARIES = "/usr/share/emscripten/cache/sysroot/lib/wasm32-emscripten"
+# Emscripten's libc built for size: libc-optz.a in Emscripten 3.1.6, libc_optz.a in 3.1.69.
+LIBC_FOR_SIZE = os.path.basename(
+    next(iter(glob.glob(f"{EMSCRIPTEN_LIBRARIES}/libc[-_]optz.a")), "libc-optz.a"))
 RUNTIMES = {
     "runtime_mingw_w64.py": {
         "holds": ["/usr/share/common-licenses/GPL-3", "GCC RUNTIME LIBRARY EXCEPTION",
@@ -55,10 +59,10 @@ LOAD /usr/x86_64-w64-mingw32/lib/libkernel32.a
                   "Neither the names of Mozilla,"],  # NCSA~Mozilla
         "lacks": ["SDL", "Khronos", "freetype", "libpng", "The Open Group"],
         # wasm-ld's trace: each file it took in, one a line.
-        "map": """/usr/share/emscripten/cache/sysroot/lib/wasm32-emscripten/libc-optz.a(strlen.o)
-/usr/share/emscripten/cache/sysroot/lib/wasm32-emscripten/libemmalloc.a(emmalloc.o)
+        "map": f"""{EMSCRIPTEN_LIBRARIES}/{LIBC_FOR_SIZE}(strlen.o)
+{EMSCRIPTEN_LIBRARIES}/libemmalloc.a(emmalloc.o)
 """,
-        "took": {"libc-optz.a": "emscripten", "libemmalloc.a": "emscripten"},
+        "took": {LIBC_FOR_SIZE: "emscripten", "libemmalloc.a": "emscripten"},
     },
 }
 
