@@ -17,3 +17,8 @@ void AnnounceNews(const std::string& news)
     if (!news.empty())
         AnnounceOnPage(news.c_str());
 }
+
+bool DescriptionsCarryNews()
+{
+    return true;
+}

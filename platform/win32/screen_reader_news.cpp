@@ -12,3 +12,8 @@ void AnnounceNews(const std::string& news)
     if (TFormWindow* main = TFormWindow::Main(); main && !news.empty())
         main->Announce(Utf16(news));
 }
+
+bool DescriptionsCarryNews()
+{
+    return true;
+}
