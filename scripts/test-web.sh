@@ -6,8 +6,8 @@
 # page end to end, served from 127.0.0.1 and played in Chromium (with the mouse and keyboard, by
 # touch as four tablet platforms, on a phone's screen, through its accessibility tree and with
 # Orca), in Firefox ESR and in WebKitGTK, and in all three served by nginx and Apache, offline and
-# through new builds.
+# through new builds. Arguments go to ctest (e.g. --tests-regex page_ to run the page's tests alone).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/lib/home-of-its-own.sh
-in_a_home_of_its_own ctest --test-dir build-web --output-on-failure
+in_a_home_of_its_own ctest --test-dir build-web --output-on-failure "$@"
