@@ -7,10 +7,9 @@
 #include <cstdint>
 #include <string>
 
-// What a screen reader says of the drill beyond the controls' names. The window announces these
-// texts and, where the platform lets it, hangs them on the controls the focus can reach next, as
-// their accessible descriptions, because a screen reader reads out the name and description of a
-// control as it gains focus.
+// What a screen reader says of the drill beyond the controls' names. The window hangs these
+// texts on the controls the focus can reach next, as their accessible descriptions, because a
+// screen reader reads out the name and description of a control as it gains focus.
 // Each text is a sentence or two that ends in a full stop, so that they can be strung together.
 
 // "Aufgabe: 2 Ganze und 3 Fünftel." The mixed number in words that cannot be misheard.

@@ -129,32 +129,28 @@ void TForm1::ShowScore()
 }
 
 // A screen reader reads out the name and the description of the control that receives the focus.
-// Where the platform lets it (DescriptionsCarryNews), the news of each step also rides on the
-// descriptions of the controls the focus can reach next: the answer fields tell the exercise, "Neue Aufgabe" and
-// "Zeige Lösung" the verdict or the solution, and "Neue Runde", which keeps the focus it took when
-// clicked, what it did. Each is derived from the round and the last step alone, so it holds
-// wherever the platform passes the focus when a button disables or hides itself. The answer fields
-// always tell that no exercise is open: that is no step's news but what the fields are for then.
+// A desktop program has no way to have it announce anything else, so the news of each step rides on the
+// descriptions of the controls the focus can reach next: the answer fields tell the exercise,
+// "Neue Aufgabe" and "Zeige Lösung" the verdict or the solution, and "Neue Runde", which keeps
+// the focus it took when clicked, what it did. Each is derived from the round and the last step
+// alone, so it holds wherever the platform passes the focus when a button disables or hides itself.
 void TForm1::DescribeForScreenReader()
 {
     const std::string exercise =
         LastStep == TStep::Ready ? SpokenNoExercise() : SpokenExercise(Round.Exercise());
+    Edit4.SetAccessibleDescription(Sentences(exercise, NumeratorFieldHint()));
+    Edit5.SetAccessibleDescription(Sentences(exercise, DenominatorFieldHint()));
+
     std::string news;
     if (LastStep == TStep::JudgedRight || LastStep == TStep::JudgedWrong)
         news = SpokenVerdict(LastStep == TStep::JudgedRight, Round.Points());
     else if (LastStep == TStep::SolutionShown)
         news = SpokenSolution(Round.Solution());
+    Button1.SetAccessibleDescription(news);
+    Button5.SetAccessibleDescription(Sentences(news, SolutionButtonHint()));
     const std::string newRound =
         LastStep == TStep::NewRound ? Sentences(SpokenPoints(Round.Points()), exercise) : std::string();
-
-    const bool carried = DescriptionsCarryNews();
-    const auto described = [carried](const std::string& text) { return carried ? text : std::string(); };
-    const std::string fields = LastStep == TStep::Ready ? exercise : described(exercise);
-    Edit4.SetAccessibleDescription(Sentences(fields, NumeratorFieldHint()));
-    Edit5.SetAccessibleDescription(Sentences(fields, DenominatorFieldHint()));
-    Button1.SetAccessibleDescription(described(news));
-    Button5.SetAccessibleDescription(Sentences(described(news), SolutionButtonHint()));
-    Button4.SetAccessibleDescription(described(newRound));
+    Button4.SetAccessibleDescription(newRound);
 
     // Where the platform can announce, the step's news is spoken at once, wherever the focus is.
     AnnounceNews(LastStep == TStep::NewExercise ? exercise : LastStep == TStep::NewRound ? newRound : news);

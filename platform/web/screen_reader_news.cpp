@@ -17,8 +17,3 @@ void AnnounceNews(const std::string& news)
     if (!news.empty())
         AnnounceOnPage(news.c_str());
 }
-
-bool DescriptionsCarryNews()
-{
-    return true;
-}

@@ -12,8 +12,3 @@ void AnnounceNews(const std::string& news)
     if (TFormWindow* main = TFormWindow::Main(); main && !news.empty())
         main->Announce(Utf16(news));
 }
-
-bool DescriptionsCarryNews()
-{
-    return true;
-}

@@ -118,6 +118,14 @@ void ScreenReader::Read()
                 Started = true;
                 Spoken.notify_all();
             }
+            if (line.contains(QStringLiteral("DEBUGGING TOOLS MANAGER: Orca version"))
+                || line.contains(QStringLiteral("GENERATOR: Clearing cache."))) {
+                const std::lock_guard<std::mutex> guard(Lock);
+                Keeps = true;
+                if (line.contains(QStringLiteral("GENERATOR: Clearing cache.")))
+                    ++Clearings;
+                Spoken.notify_all();
+            }
             if (const auto utterance = Utterance(line)) {
                 const std::lock_guard<std::mutex> guard(Lock);
                 Utterances << *utterance;
@@ -135,6 +143,16 @@ bool ScreenReader::Listening(int milliseconds)
     std::unique_lock<std::mutex> guard(Lock);
     return Spoken.wait_for(guard, std::chrono::milliseconds(milliseconds), [this] { return Started || Closed; }) &&
            Started;
+}
+
+bool ScreenReader::Forgets(int milliseconds)
+{
+    std::unique_lock<std::mutex> guard(Lock);
+    const int before = Clearings;
+    return !Keeps
+           || (Spoken.wait_for(guard, std::chrono::milliseconds(milliseconds),
+                               [&] { return Clearings > before || Closed; })
+               && Clearings > before);
 }
 
 std::optional<QString> ScreenReader::Hears(const QRegularExpression& pattern, int milliseconds)

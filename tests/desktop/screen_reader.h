@@ -36,6 +36,12 @@ public:
     // so far. Orca falls behind a fast typist, and while it does it may take the focus moving
     // for the caret moving and keep quiet.
     bool Idle(std::chrono::milliseconds quiet, int milliseconds);
+    // Waits until Orca has forgotten what it made of each control so far. Orca 48 keeps the
+    // description it read of a control for up to 2 seconds, until its next clearing, and reads
+    // that out should the focus come back within them, however the description changed meanwhile:
+    // a learner quicker than that hears the last exercise's news. Orca 43 keeps nothing, and this
+    // returns at once. Orca 48 names its version at the start of its log, Orca 43 does not.
+    bool Forgets(int milliseconds);
     // Everything spoken since the last utterance waited for, for a failure message.
     QString SpokenSince() const;
 
@@ -54,5 +60,7 @@ private:
     qsizetype Heard = 0; // utterances waited for so far
     bool Closed = false;
     bool Started = false;
+    bool Keeps = false; // Orca keeps what it made of each control
+    int Clearings = 0;  // times Orca has cleared what it kept
     std::chrono::steady_clock::time_point LastOutput = std::chrono::steady_clock::now();
 };

@@ -102,10 +102,13 @@ protected:
             .Ended(Deadline);
     }
 
-    // Presses Space on the button that has the focus: its handler tells the step's news, and the
-    // focus moves on at once, often back to a control Orca read out moments before.
+    // Presses Space on the button that has the focus: its handler changes what the controls
+    // describe, and the focus moves to one of them, or to one the next key reaches. Orca 48 would
+    // read out what it kept of a control from before (ScreenReader::Forgets); the test, quicker
+    // than any learner, presses once Orca has forgotten.
     void Click() const
     {
+        ASSERT_TRUE(Orca->Forgets(Deadline)) << "Orca forgets what it made of the controls";
         Press(QStringLiteral("space"));
     }
 
@@ -151,7 +154,7 @@ protected:
     {
         Type(numerator);
         Press(QStringLiteral("Tab"));
-        Hear(QStringLiteral("Der Nenner der Bruchzahl"));
+        Hear(QStringLiteral("^Aufgabe: .* Der Nenner"));
         Type(denominator);
         Press(QStringLiteral("Tab"));
         Hear(QStringLiteral("^Prüfen"));
@@ -195,6 +198,7 @@ TEST_F(ScreenReaderTest, ABlindLearnerHearsAWholeRound)
     // The box closes when the program has taken the key, which on a busy machine can be after
     // xdotool is done; the window can have the keyboard back only then.
     ASSERT_TRUE(WaitForNoWindow(Bus->Environment, QStringLiteral("Bruchtrainer"), Deadline));
+    ASSERT_TRUE(Orca->Forgets(Deadline)) << "Orca forgets what it made of the controls";
     Focus();
     Hear(QStringLiteral("^Noch keine Aufgabe: Start zeigt eine\\."));
 }
